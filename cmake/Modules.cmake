@@ -1,0 +1,31 @@
+# One static library per source folder: every .cpp in the folder is part of it, so adding a
+# file needs no CMake edit. Folders depend on each other only through the DEPS list.
+function(salon_module target)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir ${M_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE salon_warnings)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest binary per test folder.
+function(salon_test_folder target dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT found)
+    return()
+  endif()
+  add_executable(${target} ${found})
+  target_link_libraries(${target} PRIVATE ${ARGN} engine_testing GTest::gtest_main GTest::gmock salon_warnings)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "SALON_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+endfunction()
