@@ -1,0 +1,47 @@
+#include "engine/jobs/JobHandle.h"
+
+#include "engine/jobs/JobState.h"
+#include "engine/jobs/JobSystem.h"
+
+namespace engine
+{
+
+bool JobHandle::IsCompleted() const { return !m_State || m_State->IsDone(); }
+
+void JobHandle::Complete() const
+{
+    if (!m_State)
+        return;
+    // Helping with the queue keeps a waiting thread useful and lets a job complete another.
+    while (!m_State->IsDone())
+    {
+        if (!JobSystem::RunOneQueued())
+        {
+            m_State->Wait();
+            return;
+        }
+    }
+}
+
+JobHandle JobHandle::CombineDependencies(const JobHandle& a, const JobHandle& b)
+{
+    const JobHandle both[] = {a, b};
+    return CombineDependencies(both, 2);
+}
+
+JobHandle JobHandle::CombineDependencies(const JobHandle* handles, int count)
+{
+    // One extra part is finished here, so the combined job cannot complete mid-construction.
+    auto state = std::make_shared<JobState>(count + 1);
+    for (int i = 0; i < count; ++i)
+    {
+        if (handles[i].m_State)
+            handles[i].m_State->WhenDone([state] { state->FinishPart(); });
+        else
+            state->FinishPart();
+    }
+    state->FinishPart();
+    return JobHandle(std::move(state));
+}
+
+} // namespace engine
