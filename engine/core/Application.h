@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine
+{
+
+enum class RuntimePlatform
+{
+    LinuxPlayer,
+    Android,
+};
+
+// Facts about the running game and the device, and the few things it may ask of the platform.
+class Application
+{
+public:
+    // The real-time loop honours it; -1 means as fast as the display allows.
+    static int TargetFrameRate() { return s_TargetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_TargetFrameRate = fps; }
+
+    static std::filesystem::path PersistentDataPath();
+    static std::filesystem::path TemporaryCachePath();
+    static std::string Version() { return "1.0.0"; }
+    static std::string Identifier() { return "games.salon.beauty"; }
+    static std::string ProductName() { return "Salon"; }
+    static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool IsEditor() { return false; }
+    // English name of the user's language ("English", "French"...), from the locale variables.
+    static std::string SystemLanguage();
+    // Hands the address to the desktop's opener as one argument (no shell); always logged.
+    static void OpenURL(const std::string& url);
+    static void Quit();
+    static bool InternetReachable() { return s_InternetReachable; }
+    static void SetInternetReachable(bool reachable) { s_InternetReachable = reachable; }
+
+private:
+    static inline int s_TargetFrameRate = -1;
+    static inline bool s_InternetReachable = false;
+};
+
+} // namespace engine
