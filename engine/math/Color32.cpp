@@ -1,0 +1,27 @@
+#include "engine/math/Color32.h"
+
+#include "engine/math/Mathf.h"
+
+namespace engine
+{
+namespace
+{
+std::uint8_t ToByte(float unit)
+{
+    return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(unit) * 255.f));
+}
+
+std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t)
+{
+    return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::LerpUnclamped(a, b, t)));
+}
+} // namespace
+
+Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+
+Color32 Color32::Lerp(const Color32& a, const Color32& b, float t)
+{
+    t = Mathf::Clamp01(t);
+    return {LerpByte(a.r, b.r, t), LerpByte(a.g, b.g, t), LerpByte(a.b, b.b, t), LerpByte(a.a, b.a, t)};
+}
+} // namespace engine
