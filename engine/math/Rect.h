@@ -18,7 +18,7 @@ struct Rect
     constexpr Rect(float px, float py, float w, float h) : x(px), y(py), width(w), height(h) {}
     constexpr Rect(const Vector2& position, const Vector2& size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
-    static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax)
+    static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax)
     {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
