@@ -22,7 +22,7 @@ bool ValidFormat(const std::string& name, int channels, int frequency)
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency)
-    : m_Name(std::move(name)), m_Channels(channels), m_Frequency(frequency),
+        : Object(std::move(name)), m_Channels(channels), m_Frequency(frequency),
       m_Frames(int(interleaved.size() / size_t(channels))),
       m_Data(std::make_shared<const std::vector<float>>(std::move(interleaved)))
 {
@@ -82,7 +82,7 @@ bool AudioClip::SetData(std::span<const float> interleaved, int offsetSamples)
     const size_t start = size_t(offsetSamples) * size_t(m_Channels);
     if (offsetSamples < 0 || start + interleaved.size() > m_Data->size())
     {
-        Debug::LogError("audio clip \"" + m_Name + "\": SetData out of range");
+        Debug::LogError("audio clip \"" + Name() + "\": SetData out of range");
         return false;
     }
     // A playing voice may still hold the old data, so the new data is a new buffer.
@@ -97,7 +97,7 @@ bool AudioClip::GetData(std::span<float> interleaved, int offsetSamples) const
     const size_t start = size_t(offsetSamples) * size_t(m_Channels);
     if (offsetSamples < 0 || start + interleaved.size() > m_Data->size())
     {
-        Debug::LogError("audio clip \"" + m_Name + "\": GetData out of range");
+        Debug::LogError("audio clip \"" + Name() + "\": GetData out of range");
         return false;
     }
     std::copy_n(m_Data->begin() + std::ptrdiff_t(start), interleaved.size(), interleaved.begin());

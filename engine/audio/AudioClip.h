@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/object/Object.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,7 +14,7 @@ namespace engine
 // A sound: interleaved float PCM in [-1, 1]. Clips are shared assets: sources, the mixer and
 // the resources hold them by shared_ptr. The mixer keeps its own reference to the sample data
 // of a playing voice, so changing a clip's data never races the audio thread.
-class AudioClip
+class AudioClip : public Object
 {
 public:
     // A clip of `samples` frames of silence.
@@ -24,7 +26,6 @@ public:
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes);
     static std::shared_ptr<AudioClip> LoadWavFile(const std::filesystem::path& path);
 
-    const std::string& Name() const { return m_Name; }
     int Samples() const { return m_Frames; } // frames: one sample per channel
     int Channels() const { return m_Channels; }
     int Frequency() const { return m_Frequency; }
@@ -41,7 +42,6 @@ public:
 private:
     AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency);
 
-    std::string m_Name;
     int m_Channels;
     int m_Frequency;
     int m_Frames;
