@@ -101,6 +101,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const fs::path& file, Pref
     sqlite3_busy_timeout(raw, 100);
 
     std::string result;
+    // Each commit appends its changed pages to the WAL: small pages make a write cheap. Takes
+    // effect only for a new file.
+    if (!QueryText(raw, "PRAGMA page_size=1024", result, code))
+        return fail("page size");
     if (!QueryText(raw, "PRAGMA locking_mode=EXCLUSIVE", result, code))
         return fail("locking mode");
     // A read-only file cannot switch to WAL; it is still read, for this run only.
