@@ -17,27 +17,35 @@ namespace engine
 std::filesystem::path Application::PersistentDataPath() { return StoragePaths::DataFolder(); }
 std::filesystem::path Application::TemporaryCachePath() { return StoragePaths::CacheFolder(); }
 
-std::string Application::SystemLanguage()
+engine::SystemLanguage Application::SystemLanguage()
 {
-    static const std::pair<const char*, const char*> kLanguages[] = {
-        {"en", "English"}, {"fr", "French"},   {"de", "German"},   {"es", "Spanish"},  {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"ja", "Japanese"}, {"ko", "Korean"},
-        {"zh", "Chinese"},  {"nl", "Dutch"},    {"pl", "Polish"},   {"sv", "Swedish"},  {"ar", "Arabic"},
+    static const std::pair<const char*, engine::SystemLanguage> kCodes[] = {
+        {"en", SystemLanguage::English}, {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
+        {"es", SystemLanguage::Spanish}, {"it", SystemLanguage::Italian},    {"pt", SystemLanguage::Portuguese},
+        {"ru", SystemLanguage::Russian}, {"tr", SystemLanguage::Turkish},    {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},  {"zh", SystemLanguage::Chinese},    {"nl", SystemLanguage::Dutch},
+        {"pl", SystemLanguage::Polish},  {"sv", SystemLanguage::Swedish},    {"ar", SystemLanguage::Arabic},
+        {"uk", SystemLanguage::Ukrainian}, {"hu", SystemLanguage::Hungarian}, {"el", SystemLanguage::Greek},
     };
-    for (const char* variable : {"SALON_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* named = std::getenv("SALON_LANGUAGE"); named && *named)
+    {
+        if (auto language = ParseSystemLanguage(named))
+            return *language;
+        Debug::LogWarning(std::string("SALON_LANGUAGE names no known language: ") + named);
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
         const char* value = std::getenv(variable);
-        if (!value || !*value)
+        if (!value || std::string_view(value).size() < 2)
             continue;
-        std::string code(value, 2);
-        for (const auto& [prefix, name] : kLanguages)
+        std::string_view code(value, 2);
+        for (const auto& [prefix, language] : kCodes)
             if (code == prefix)
-                return name;
-        // A full name given directly ("French") is taken as it is.
-        if (std::string(value).size() > 2 && std::string(variable) == "SALON_LANGUAGE")
-            return value;
+                return language;
+        if (code != "C." && std::string_view(value) != "C" && std::string_view(value) != "POSIX")
+            return SystemLanguage::Unknown;
     }
-    return "English";
+    return SystemLanguage::English;
 }
 
 void Application::OpenURL(const std::string& url)

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/SystemLanguage.h"
+
 #include <filesystem>
 #include <string>
 
@@ -26,8 +28,11 @@ public:
     static std::string ProductName() { return "Salon"; }
     static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
     static bool IsEditor() { return false; }
-    // English name of the user's language ("English", "French"...), from the locale variables.
-    static std::string SystemLanguage();
+    // The user's language, from SALON_LANGUAGE (a language name) or the locale variables.
+    static engine::SystemLanguage SystemLanguage();
+    // Development builds show the developer panels and honour the language override.
+    static bool IsDevelopmentBuild() { return s_DevelopmentBuild; }
+    static void SetDevelopmentBuild(bool development) { s_DevelopmentBuild = development; }
     // Hands the address to the desktop's opener as one argument (no shell); always logged.
     static void OpenURL(const std::string& url);
     static void Quit();
@@ -37,6 +42,7 @@ public:
 private:
     static inline int s_TargetFrameRate = -1;
     static inline bool s_InternetReachable = false;
+    static inline bool s_DevelopmentBuild = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
 
@@ -34,6 +35,8 @@ TestWorld::TestWorld(unsigned seed, bool silenceLog) : m_DataFolder(MakeTempFold
 TestWorld::~TestWorld()
 {
     m_Engine.reset();
+    // Nothing a test registered leaks into the next one.
+    Resources::Clear();
     PlayerPrefs::Close();
     std::error_code ignored;
     std::filesystem::remove_all(m_DataFolder, ignored);
