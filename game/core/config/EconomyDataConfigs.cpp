@@ -1,0 +1,34 @@
+#include "game/core/config/EconomyDataConfigs.h"
+
+#include "engine/log/Debug.h"
+#include "game/core/config/RemoteValueText.h"
+
+namespace BKKit::Configurations
+{
+
+std::string EconomyDataConfigs::Encode() const
+{
+    return "{\"version_id\":" + QuoteUnlessQuoted(m_VersionID) + ", \"version\":" + std::to_string(m_Version) +
+           ",\"file_path\":" + engine::Json(m_RemoteFilePath).dump() + "}";
+}
+
+EconomyDataConfigs EconomyDataConfigs::Decode(const std::string& data)
+{
+    engine::Debug::Log("data : " + data);
+    EconomyDataConfigs result;
+    try
+    {
+        engine::Json json = engine::Json::parse(data);
+        result.m_Version = json.at("version").get<int>();
+        result.m_VersionID = ValueText(json.at("version_id"));
+        result.m_RemoteFilePath = ValueText(json.at("file_path"));
+    }
+    catch (const std::exception& error)
+    {
+        result = Default();
+        engine::Debug::Log(std::string("Exception:\n") + error.what());
+    }
+    return result;
+}
+
+} // namespace BKKit::Configurations

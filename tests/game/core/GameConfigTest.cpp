@@ -1,0 +1,92 @@
+#include "engine/storage/Json.h"
+#include "engine/testing/TestWorld.h"
+#include "game/core/config/GameConfig.h"
+
+#include <gtest/gtest.h>
+
+using namespace BKKit::Configurations;
+
+TEST(GameConfig, DefaultsEncodeToValidJsonAndRoundTrip)
+{
+    engine::TestWorld world;
+    GameConfig config;
+    EXPECT_EQ(config.LevelsBeforeVIPCustomer, 4);
+    EXPECT_TRUE(config.CrossPromotionActiveState);
+    EXPECT_EQ(config.EconomyConfigs.m_VersionID, "0.0.1");
+    EXPECT_EQ(config.EconomyConfigs.m_Version, -1);
+
+    auto dictionary = config.GenerateDictionary();
+    const std::string economy = std::get<std::string>(dictionary.at("economy_configs"));
+    const std::string promo = std::get<std::string>(dictionary.at("cross_promo_configs"));
+    EXPECT_EQ(economy, R"({"version_id":"0.0.1", "version":-1,"file_path":""})");
+    EXPECT_TRUE(engine::Json::accept(economy));
+    EXPECT_TRUE(engine::Json::accept(promo)); // the accept text holds a line break: it must be escaped
+    EXPECT_EQ(std::get<int>(dictionary.at("vip_customer_level")), 4);
+    EXPECT_EQ(std::get<bool>(dictionary.at("cross_promo_state_android")), true);
+
+    EXPECT_EQ(EconomyDataConfigs::Decode(economy), config.EconomyConfigs);
+    EXPECT_EQ(CrossPromoDataConfigs::Decode(promo), config.CrossPromoDataConfigs);
+
+    EconomyDataConfigs custom{"\"1.2\"", 7, "tables/economy.json"};
+    EconomyDataConfigs back = EconomyDataConfigs::Decode(custom.Encode());
+    EXPECT_EQ(back.m_VersionID, "1.2"); // text already quoted is written as it is
+    EXPECT_EQ(back.m_Version, 7);
+    EXPECT_EQ(back.m_RemoteFilePath, "tables/economy.json");
+}
+
+TEST(GameConfig, BadRemoteTextsFallBackAndLog)
+{
+    engine::TestWorld world;
+    EconomyDataConfigs economy = EconomyDataConfigs::Decode("{not json");
+    EXPECT_EQ(economy, EconomyDataConfigs::Default());
+    EXPECT_TRUE(world.Log().Contains("data : {not json"));
+    EXPECT_TRUE(world.Log().Contains("Exception:\n"));
+
+    // A missing field keeps what was read before it.
+    CrossPromoDataConfigs promo = CrossPromoDataConfigs::Decode(R"({"speech_bubble":"Hi","accept":"Yes"})");
+    EXPECT_EQ(promo.m_DialogueText, "Hi");
+    EXPECT_EQ(promo.m_DialogueAcceptButtonText, "Yes");
+    EXPECT_EQ(promo.m_DialogueDeclineButtonText, "Nope");
+
+    EXPECT_EQ(CrossPromoDataConfigs::TrimInvertedCommas("\"abc\""), "abc");
+    EXPECT_EQ(CrossPromoDataConfigs::TrimInvertedCommas("a"), "");
+}
+
+TEST(GameConfig, ServerValuesLoadAndBadIntegersRaise)
+{
+    engine::TestWorld world;
+    std::map<std::string, std::string> remote{
+        {"economy_configs", R"({"version_id":"2.0", "version":3,"file_path":"x"})"},
+        {"vip_customer_level", "6"},
+        {"cross_promo_state_android", "0"},
+        {"cross_promo_configs", R"({"speech_bubble":"a", "accept":"b","decline":"c"})"},
+    };
+    ServerConfig server;
+    server.LoadValues([&](const std::string& key) { return remote.at(key); });
+    EXPECT_EQ(server.LevelsBeforeVIPCustomer, 6);
+    EXPECT_FALSE(server.CrossPromotionActiveState);
+    EXPECT_EQ(server.EconomyConfigs.m_Version, 3);
+    EXPECT_EQ(server.CrossPromoDataConfigs.m_DialogueDeclineButtonText, "c");
+
+    remote["vip_customer_level"] = "six";
+    EXPECT_THROW(server.LoadValues([&](const std::string& key) { return remote.at(key); }), std::invalid_argument);
+}
+
+#include "engine/object/GameObject.h"
+#include "game/content/ConfigAssets.h"
+#include "game/core/config/Configs.h"
+#include "game/core/config/ConfigsInjector.h"
+
+TEST(GameConfig, InjectorLoadsTheAssetsOneFrameAfterStart)
+{
+    engine::TestWorld world;
+    RegisterConfigAssets();
+    Configs::GameConfigs.reset();
+    engine::GameObject::Create("configs")->AddComponent<ConfigsInjector>();
+    world.Step(1);
+    EXPECT_EQ(Configs::GameConfigs, nullptr);
+    world.Step(1);
+    ASSERT_NE(Configs::GameConfigs, nullptr);
+    EXPECT_EQ(Configs::GameConfigs->LevelsBeforeVIPCustomer, 4);
+    EXPECT_NE(Configs::AppConfigs, nullptr);
+}
