@@ -50,12 +50,12 @@ Sequence& Sequence::Add(Place place, float atTime, const TweenHandle& tween)
     TweenRecord* child = RecordOf(tween);
     if (!sequence)
         return *this;
-    if (!child || child->m_Parent || child->m_Started || Contains(*child, *sequence))
+    if (!child || child->m_Parent || Contains(*child, *sequence))
     {
-        Debug::LogError("Sequence: only a fresh tween that is in no sequence can be added");
+        Debug::LogError("Sequence: only a live tween that is in no sequence can be added");
         return *this;
     }
-    if (!TweenManager::Current().Adopt(*child))
+    if (child->m_Started || !TweenManager::Current().Adopt(*child))
     {
         Debug::LogError("Sequence: a tween that has already been updated on its own cannot be added");
         return *this;
