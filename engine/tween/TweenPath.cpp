@@ -11,7 +11,10 @@ void TweenPath::Build(PathType type, const Vector3& start, std::span<const Vecto
     m_Resolution = type == PathType::Linear ? 1 : std::max(1, resolution);
     m_Points.clear();
     m_Points.push_back(start);
-    m_Points.insert(m_Points.end(), waypoints.begin(), waypoints.end());
+    // A point repeated (callers often pass the start again) would make Catmull-Rom loop on the spot.
+    for (const Vector3& point : waypoints)
+        if (glm::length(point - m_Points.back()) > 1e-5f)
+            m_Points.push_back(point);
 
     m_Lengths.clear();
     m_Lengths.push_back(0.f);
