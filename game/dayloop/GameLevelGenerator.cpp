@@ -38,6 +38,22 @@ void DrawEyebrowFlags(LevelData& level)
     level.rawEyebrow = level.tweezerEyebrows == 1 ? DrawFlag() : 1;
 }
 
+// The face fix moves the features that the blackheads and the lipstick work on.
+bool ClashesWithFaceFix(ToolType tool, const std::vector<ToolType>& chosen)
+{
+    if (tool == ToolType::Tool6 || tool == ToolType::Tool8)
+        return Contains(chosen, ToolType::Tool7);
+    if (tool == ToolType::Tool7)
+        return Contains(chosen, ToolType::Tool6) || Contains(chosen, ToolType::Tool8);
+    return false;
+}
+
+bool CanAddAny(const std::vector<ToolType>& kinds, const std::vector<ToolType>& chosen)
+{
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&chosen](ToolType tool) { return !Contains(chosen, tool) && !ClashesWithFaceFix(tool, chosen); });
+}
+
 // The same customer the level load seats: index (VIP number - 1) over the VIP looks.
 bool VipCustomerHairCoversEars(int vipLevelNumber)
 {
@@ -51,14 +67,30 @@ bool VipCustomerHairCoversEars(int vipLevelNumber)
 
 int GameLevelGenerator::PlayOrderPosition(ToolType tool)
 {
-    const auto found = std::find(toolTypesSequence.begin(), toolTypesSequence.end(), tool);
-    return found == toolTypesSequence.end() ? -1 : static_cast<int>(found - toolTypesSequence.begin());
+    // Built once from the sequence; the lookup runs for every tool of every level chosen.
+    static const std::array<int, ToolTypeCount> positions = [] {
+        std::array<int, ToolTypeCount> table;
+        table.fill(-1);
+        for (size_t i = 0; i < toolTypesSequence.size(); ++i)
+            table[static_cast<size_t>(toolTypesSequence[i])] = static_cast<int>(i);
+        return table;
+    }();
+    const int value = static_cast<int>(tool);
+    return value >= 0 && value < ToolTypeCount ? positions[static_cast<size_t>(value)] : -1;
 }
 
 void GameLevelGenerator::SortByPlayOrder(std::vector<ToolType>& tools)
 {
-    std::stable_sort(tools.begin(), tools.end(),
-                     [](ToolType a, ToolType b) { return PlayOrderPosition(a) < PlayOrderPosition(b); });
+    // Insertion sort: stable, and a level holds at most a handful of tools.
+    for (size_t i = 1; i < tools.size(); ++i)
+    {
+        const ToolType tool = tools[i];
+        const int position = PlayOrderPosition(tool);
+        size_t j = i;
+        for (; j > 0 && PlayOrderPosition(tools[j - 1]) > position; --j)
+            tools[j] = tools[j - 1];
+        tools[j] = tool;
+    }
 }
 
 bool GameLevelGenerator::IsMaleExcluded(ToolType tool)
@@ -136,11 +168,10 @@ LevelData GameLevelGenerator::GenerateVIPLevel(int /*levelNumber*/, int vipLevel
         const auto tool = static_cast<ToolType>(picker.GetRandomValue());
         if (Contains(chosen, tool) || !Contains(kinds, tool))
             continue;
-        const bool faceFixClash =
-            ((tool == ToolType::Tool6 || tool == ToolType::Tool8) && Contains(chosen, ToolType::Tool7)) ||
-            (tool == ToolType::Tool7 && (Contains(chosen, ToolType::Tool6) || Contains(chosen, ToolType::Tool8)));
-        if (!faceFixClash)
+        if (!ClashesWithFaceFix(tool, chosen))
             chosen.push_back(tool);
+        else if (!CanAddAny(kinds, chosen))
+            break; // e.g. a man with every tool unlocked: the face fix rules out a fourth kind
         if (--budget == 0 && chosen.size() < wanted)
         {
             engine::Debug::LogError("Level iteration Limits reached!!!");
