@@ -1,0 +1,78 @@
+#include "game/core/DateTime.h"
+
+#include <ctime>
+
+namespace
+{
+using namespace std::chrono;
+
+struct Fields
+{
+    year_month_day date;
+    hh_mm_ss<microseconds> time;
+};
+
+Fields Split(DateTime::Clock time)
+{
+    const local_days day = floor<days>(time);
+    return {year_month_day{day}, hh_mm_ss<microseconds>{time - day}};
+}
+} // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
+    : m_Time(local_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} +
+             seconds{second})
+{
+}
+
+DateTime DateTime::Now()
+{
+    const auto now = system_clock::now();
+    const std::time_t whole = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const auto fraction = duration_cast<microseconds>(now.time_since_epoch()) % seconds{1};
+    DateTime result(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec);
+    result.m_Time += fraction;
+    return result;
+}
+
+int DateTime::Year() const
+{
+    return int(Split(m_Time).date.year());
+}
+int DateTime::Month() const
+{
+    return int(unsigned(Split(m_Time).date.month()));
+}
+int DateTime::Day() const
+{
+    return int(unsigned(Split(m_Time).date.day()));
+}
+int DateTime::Hour() const
+{
+    return int(Split(m_Time).time.hours().count());
+}
+int DateTime::Minute() const
+{
+    return int(Split(m_Time).time.minutes().count());
+}
+int DateTime::Second() const
+{
+    return int(Split(m_Time).time.seconds().count());
+}
+int DateTime::Millisecond() const
+{
+    return int(Split(m_Time).time.subseconds().count() / 1000);
+}
+
+DateTime DateTime::AddSeconds(double value) const
+{
+    return DateTime(m_Time + duration_cast<microseconds>(duration<double>(value)));
+}
+
+double DateTime::SecondsSince(const DateTime& earlier) const
+{
+    return duration<double>(m_Time - earlier.m_Time).count();
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "game/core/SerializableDictionary.h"
+
+// Blend-shape index to weight.
+using DictionaryIntFloat = SerializableDictionary<int, float>;
