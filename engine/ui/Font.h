@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/ui/FontAtlas.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+// A TrueType font: metrics for text layout and glyphs rasterised on demand into its atlas.
+// Sizes are the em height in pixels. Fonts are shared assets: every text using one holds it.
+class Font
+{
+public:
+    static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    struct Glyph
+    {
+        bool visible = false; // false for blanks and characters the font lacks
+        // Bitmap box relative to the pen on the baseline, pixels at the rasterised size, y up.
+        float left = 0.f;
+        float top = 0.f;
+        float right = 0.f;
+        float bottom = 0.f;
+        int atlasX = 0;
+        int atlasY = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // A font that fails to load logs an error and draws nothing, so a missing file is no crash.
+    static std::shared_ptr<Font> LoadFromFile(const std::filesystem::path& path);
+    static std::shared_ptr<Font> FromBytes(std::vector<unsigned char> bytes, std::string name);
+    // DejaVu Sans, loaded once.
+    static const std::shared_ptr<Font>& Default();
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    bool IsValid() const { return m_Valid; }
+
+    float Ascent(float size) const { return m_Ascent * m_EmScale * size; }
+    float Descent(float size) const { return m_Descent * m_EmScale * size; } // below zero
+    float LineHeight(float size) const { return (m_Ascent - m_Descent + m_LineGap) * m_EmScale * size; }
+    bool HasCharacter(char32_t character) const;
+    float Advance(char32_t character, float size) const;
+    float Kerning(char32_t left, char32_t right, float size) const;
+
+    // Rasterises on first use; a full atlas is cleared and refilled, which bumps its generation.
+    const Glyph& GetGlyph(char32_t character, int pixelSize);
+    const FontAtlas& Atlas() const { return m_Atlas; }
+
+private:
+    struct Impl;
+    Font(std::vector<unsigned char> bytes, std::string name);
+    int GlyphIndex(char32_t character) const;
+
+    std::string m_Name;
+    std::vector<unsigned char> m_Bytes;
+    std::unique_ptr<Impl> m_Impl;
+    bool m_Valid = false;
+    float m_EmScale = 0.f; // font units to pixels for a size of 1
+    int m_Ascent = 0;
+    int m_Descent = 0;
+    int m_LineGap = 0;
+    mutable std::unordered_map<char32_t, int> m_GlyphIndices;
+    mutable std::vector<char32_t> m_ReportedMissing;
+    std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
+    FontAtlas m_Atlas;
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/ui/RichText.h"
+
+#include "engine/math/ColorUtility.h"
+#include "engine/ui/Utf8.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <utility>
+
+namespace engine
+{
+
+namespace
+{
+// The colour names rich text accepts, with their HTML values.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kNamedColors{{
+    {"aqua", "#00FFFF"},   {"black", "#000000"},   {"blue", "#0000FF"},  {"brown", "#A52A2A"},
+    {"cyan", "#00FFFF"},   {"darkblue", "#0000A0"}, {"fuchsia", "#FF00FF"}, {"green", "#008000"},
+    {"grey", "#808080"},   {"lightblue", "#ADD8E6"}, {"lime", "#00FF00"},  {"magenta", "#FF00FF"},
+    {"maroon", "#800000"}, {"navy", "#000080"},     {"olive", "#808000"}, {"orange", "#FFA500"},
+    {"purple", "#800080"}, {"red", "#FF0000"},      {"silver", "#C0C0C0"}, {"teal", "#008080"},
+    {"white", "#FFFFFF"},  {"yellow", "#FFFF00"},
+}};
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool ParseColor(std::string_view value, Color& color)
+{
+    value = Unquote(value);
+    if (!value.empty() && value.front() == '#')
+        return (value.size() == 7 || value.size() == 9) && ColorUtility::TryParseHtmlString(value, color);
+    const std::string name = Lower(value);
+    for (const auto& [known, html] : kNamedColors)
+        if (known == name)
+            return ColorUtility::TryParseHtmlString(html, color);
+    return false;
+}
+
+bool ParseSize(std::string_view value, float& size)
+{
+    value = Unquote(value);
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    return error == std::errc() && end == value.data() + value.size() && size > 0.f;
+}
+
+struct Styles
+{
+    std::vector<Color> colors;
+    std::vector<float> sizes;
+
+    // True when the tag was understood and applied.
+    bool Apply(std::string_view tag)
+    {
+        const std::string lower = Lower(tag);
+        Color color;
+        float size = 0.f;
+        if (lower.starts_with("color=") && ParseColor(tag.substr(6), color))
+            colors.push_back(color);
+        else if (lower.starts_with("size=") && ParseSize(tag.substr(5), size))
+            sizes.push_back(size);
+        else if (lower == "/color" && !colors.empty())
+            colors.pop_back();
+        else if (lower == "/size" && !sizes.empty())
+            sizes.pop_back();
+        else
+            return false;
+        return true;
+    }
+};
+} // namespace
+
+std::vector<RichText::Character> RichText::Parse(std::string_view text, bool richText)
+{
+    std::vector<Character> characters;
+    characters.reserve(text.size());
+    Styles styles;
+    size_t offset = 0;
+    while (offset < text.size())
+    {
+        if (richText && text[offset] == '<')
+        {
+            const size_t close = text.find('>', offset + 1);
+            if (close != std::string_view::npos && styles.Apply(text.substr(offset + 1, close - offset - 1)))
+            {
+                offset = close + 1;
+                continue;
+            }
+        }
+        Character character;
+        character.sourceIndex = offset;
+        character.code = Utf8::Next(text, offset);
+        if (!styles.colors.empty())
+            character.color = styles.colors.back();
+        if (!styles.sizes.empty())
+            character.size = styles.sizes.back();
+        characters.push_back(character);
+    }
+    return characters;
+}
+
+std::string RichText::StripTags(std::string_view text)
+{
+    std::string plain;
+    for (const Character& character : Parse(text, true))
+        Utf8::Append(plain, character.code);
+    return plain;
+}
+
+} // namespace engine
