@@ -1,0 +1,62 @@
+#include "engine/render3d/RenderTexture.h"
+
+#include "engine/log/Debug.h"
+#include "engine/object/Ref.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine
+{
+namespace
+{
+Ref<RenderTexture> s_Active;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : m_DepthBits(depthBits), m_Format(format)
+{
+    if (width <= 0 || height <= 0)
+        Debug::LogError("RenderTexture: size " + std::to_string(width) + " x " + std::to_string(height) +
+                        " is not valid");
+    m_Width = std::max(width, 0);
+    m_Height = std::max(height, 0);
+    m_WrapMode = TextureWrapMode::Clamp;
+}
+
+bool RenderTexture::Create()
+{
+    if (!m_Created)
+    {
+        m_Pixels.Reset(m_Width, m_Height, ToTextureFormat(m_Format));
+        m_Created = true;
+        Touch();
+    }
+    return true;
+}
+
+void RenderTexture::Release()
+{
+    m_Pixels.Release();
+    m_Created = false;
+    Touch();
+}
+
+PixelBuffer& RenderTexture::PixelsForWriting()
+{
+    Create();
+    Touch();
+    return m_Pixels;
+}
+
+RenderTexture* RenderTexture::Active()
+{
+    return s_Active.Get();
+}
+
+void RenderTexture::SetActive(RenderTexture* texture)
+{
+    s_Active = Ref<RenderTexture>(texture);
+}
+
+} // namespace engine

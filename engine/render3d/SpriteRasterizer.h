@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/math/MathTypes.h"
+#include "engine/render3d/Texture2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+class Camera;
+class PixelBuffer;
+class SpriteRenderer;
+
+// The engine's own renderer for the paint tools' mask cameras: clears the camera's rect of its
+// target texture as the clear flags say, then draws every visible sprite renderer on a layer
+// the camera sees, between its near and far planes, as a quad of its texture times its colour,
+// alpha blended (straight alpha) in rising sorting order, farther sprites first within an order,
+// and creation order among equals. A pixel is covered when its centre lies inside the quad.
+// Texture filtering follows the texture's filter mode, clamped to the sprite's rect.
+// Deterministic and headless; the result is in the target's CPU pixels at once.
+class SpriteRasterizer
+{
+public:
+    void Render(const Camera& camera);
+
+private:
+    struct Item
+    {
+        const SpriteRenderer* renderer;
+        int order;
+        float depth;
+        size_t sequence;
+    };
+    struct Texels
+    {
+        std::weak_ptr<Texture2D> texture;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<Vector4> rgba; // 0..1 per channel, rows from the bottom
+    };
+    struct PixelBox
+    {
+        int x0, y0, x1, y1; // x1, y1 exclusive
+    };
+
+    const Texels& TexelsOf(const std::shared_ptr<Texture2D>& texture);
+    void Draw(const SpriteRenderer& sprite, const Matrix4x4& worldToPixel, const PixelBox& clip,
+              PixelBuffer& target);
+
+    std::vector<Item> m_Items;
+    std::unordered_map<std::int64_t, Texels> m_Texels; // by texture instance id
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render3d/TrailRenderer.h"
+
+#include "engine/object/GameObject.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+// A copy starts without points: the trail belongs to the original's path.
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Renderer(other), m_Time(other.m_Time), m_MinVertexDistance(other.m_MinVertexDistance),
+      m_StartWidth(other.m_StartWidth), m_EndWidth(other.m_EndWidth), m_StartColor(other.m_StartColor),
+      m_EndColor(other.m_EndColor), m_Emitting(other.m_Emitting)
+{
+}
+
+void TrailRenderer::Clear()
+{
+    m_Points.clear();
+    Touch();
+}
+
+void TrailRenderer::Sample(float now)
+{
+    const size_t before = m_Points.size();
+    auto expired = std::find_if(m_Points.begin(), m_Points.end(),
+                                [&](const Point& p) { return now - p.time <= m_Time; });
+    m_Points.erase(m_Points.begin(), expired);
+    bool changed = m_Points.size() != before;
+    if (m_Emitting && GetTransform())
+    {
+        const Vector3 position = GetTransform()->Position();
+        if (m_Points.empty() || glm::distance(m_Points.back().position, position) >= m_MinVertexDistance)
+        {
+            m_Points.push_back({position, now});
+            changed = true;
+        }
+    }
+    if (changed)
+        Touch();
+}
+
+Bounds TrailRenderer::GetBounds() const
+{
+    if (m_Points.empty())
+        return Bounds(GetTransform() ? GetTransform()->Position() : Vector3(0.f), Vector3(0.f));
+    Bounds box(m_Points[0].position, Vector3(0.f));
+    for (const Point& p : m_Points)
+        box.Encapsulate(p.position);
+    return box;
+}
+
+} // namespace engine

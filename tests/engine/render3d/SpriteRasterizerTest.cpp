@@ -1,0 +1,184 @@
+#include "engine/object/GameObject.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/MeshFilter.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/SpriteRenderer.h"
+#include "engine/testing/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+
+namespace
+{
+constexpr int kMaskLayer = 8;
+
+// A paint tool's mask rig: stamps under a container, an orthographic camera of size 0.5 centred
+// on it, so the stamp at (u - 0.5, v - 0.5) lands on the texel of (u, v).
+class MaskRig : public testing::Test
+{
+protected:
+    MaskRig()
+    {
+        container = GameObject::Create("PaintContainer")->GetTransform();
+        container->SetPosition({10.f, 0.f, 0.f});
+        GameObject* cameraObject = GameObject::Create("MaskCamera", container);
+        cameraObject->GetTransform()->SetLocalPosition({0.f, 0.f, -1.f});
+        camera = cameraObject->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(0.5f);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color(0.f, 0.f, 0.f, 1.f));
+        camera->SetCullingMask(1 << kMaskLayer);
+        UseTarget(RenderTextureFormat::R8);
+        // A 4 x 4 opaque white brush, one world unit across at scale 1.
+        auto texture = std::make_shared<Texture2D>(4, 4);
+        texture->SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+        brush = std::make_shared<Sprite>(texture, Rect(0.f, 0.f, 4.f, 4.f), Vector2(0.5f, 0.5f), 4.f);
+    }
+
+    void UseTarget(RenderTextureFormat format)
+    {
+        target = std::make_shared<RenderTexture>(256, 256, 0, format);
+        camera->SetTargetTexture(target);
+    }
+
+    // A square stamp `pixels` texels wide centred on (u, v).
+    SpriteRenderer* Stamp(float u, float v, const Color& color, float pixels = 8.f, int order = 0,
+                          float z = 0.f)
+    {
+        GameObject* object = GameObject::Create("Stamp", container);
+        object->SetLayer(kMaskLayer);
+        object->GetTransform()->SetLocalPosition({u - 0.5f, v - 0.5f, z});
+        object->GetTransform()->SetLocalScale(Vector3(pixels / 256.f));
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(brush);
+        sprite->SetColor(color);
+        sprite->SetSortingOrder(order);
+        return sprite;
+    }
+
+    Color32 Texel(int x, int y) const { return target->Pixels().GetPixel32(x, y); }
+
+    int CountLit() const
+    {
+        int lit = 0;
+        for (std::uint8_t byte : target->Pixels().Bytes())
+            lit += byte != 0;
+        return lit;
+    }
+
+    TestWorld world;
+    Transform* container = nullptr;
+    Camera* camera = nullptr;
+    std::shared_ptr<RenderTexture> target;
+    std::shared_ptr<Sprite> brush;
+};
+
+TEST_F(MaskRig, StampAtAUvLandsOnItsTexels)
+{
+    Stamp(0.25f, 0.75f, Color::red); // centre texel (64, 192), 8 texels wide: 60..67, 188..195
+    world.Step();
+    EXPECT_EQ(CountLit(), 64);
+    for (auto [x, y] : {std::pair{60, 188}, {67, 195}, {64, 192}})
+        EXPECT_EQ(Texel(x, y).r, 255) << x << "," << y;
+    for (auto [x, y] : {std::pair{59, 192}, {68, 192}, {64, 187}, {64, 196}})
+        EXPECT_EQ(Texel(x, y).r, 0) << x << "," << y;
+}
+
+TEST_F(MaskRig, AlphaBlendsOverTheClearColour)
+{
+    SpriteRenderer* first = Stamp(0.5f, 0.5f, Color(1.f, 0.f, 0.f, 0.5f));
+    world.Step();
+    EXPECT_EQ(Texel(128, 128).r, 128); // half of 255, rounded
+    SpriteRenderer* second = Stamp(0.5f, 0.5f, Color(1.f, 0.f, 0.f, 0.5f));
+    world.Step();
+    EXPECT_EQ(Texel(128, 128).r, 192); // 0.5 + 0.5 * 128 / 255: the target keeps bytes
+
+    // Two green stamps at half alpha over opaque red.
+    UseTarget(RenderTextureFormat::ARGB32);
+    camera->SetBackgroundColor(Color::red);
+    first->SetColor(Color(0.f, 1.f, 0.f, 0.5f));
+    second->SetColor(Color(0.f, 1.f, 0.f, 0.5f));
+    world.Step();
+    EXPECT_EQ(Texel(128, 128), Color32(64, 192, 0, 255));
+    EXPECT_EQ(Texel(0, 0), Color32(255, 0, 0, 255)); // the clear colour outside the stamps
+}
+
+TEST_F(MaskRig, SortingOrderThenDistanceDecideWhatIsOnTop)
+{
+    UseTarget(RenderTextureFormat::ARGB32);
+    SpriteRenderer* red = Stamp(0.5f, 0.5f, Color::red, 8.f, 1);
+    SpriteRenderer* blue = Stamp(0.5f, 0.5f, Color::blue, 8.f, 0);
+    world.Step();
+    EXPECT_EQ(Texel(128, 128), Color32(255, 0, 0, 255));
+
+    blue->SetSortingOrder(2);
+    world.Step();
+    EXPECT_EQ(Texel(128, 128), Color32(0, 0, 255, 255));
+
+    // Same order: the farther one is drawn first.
+    red->SetSortingOrder(0);
+    blue->SetSortingOrder(0);
+    red->GetTransform()->SetLocalPosition({0.f, 0.f, 0.5f});
+    world.Step();
+    EXPECT_EQ(Texel(128, 128), Color32(0, 0, 255, 255));
+    red->GetTransform()->SetLocalPosition({0.f, 0.f, -0.5f});
+    world.Step();
+    EXPECT_EQ(Texel(128, 128), Color32(255, 0, 0, 255));
+}
+
+TEST_F(MaskRig, TextureIsMappedUprightAndFlips)
+{
+    UseTarget(RenderTextureFormat::ARGB32);
+    // 2 x 2 texture: bottom row red, green; top row blue, white.
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixels32(
+        std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
+    SpriteRenderer* stamp = Stamp(0.5f, 0.5f, Color::white);
+    stamp->SetSprite(std::make_shared<Sprite>(texture, Rect(0.f, 0.f, 2.f, 2.f), Vector2(0.5f, 0.5f), 2.f));
+    world.Step();
+    EXPECT_EQ(Texel(125, 125), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Texel(130, 125), Color32(0, 255, 0, 255));
+    EXPECT_EQ(Texel(125, 130), Color32(0, 0, 255, 255));
+    stamp->SetFlipX(true);
+    world.Step();
+    EXPECT_EQ(Texel(125, 125), Color32(0, 255, 0, 255));
+}
+
+TEST_F(MaskRig, OnlyStampsTheMaskSeesAndOnlyWhileActive)
+{
+    SpriteRenderer* stamp = Stamp(0.5f, 0.5f, Color::red);
+    Stamp(0.25f, 0.25f, Color::red)->GetGameObject()->SetLayer(0); // not on the mask layer
+    Stamp(0.75f, 0.75f, Color::red, 8.f, 0, -2.f);                 // behind the camera
+    world.Step();
+    EXPECT_EQ(CountLit(), 64);
+    stamp->GetGameObject()->SetActive(false);
+    world.Step();
+    EXPECT_EQ(CountLit(), 0); // cleared every frame
+    stamp->GetGameObject()->SetActive(true);
+    camera->Render(); // at once, outside the frame
+    EXPECT_EQ(CountLit(), 64);
+}
+
+TEST_F(MaskRig, CpuRasterisingIsForOrthographicSpriteOnlyTargets)
+{
+    EXPECT_TRUE(camera->UsesCpuRasterizer());
+    GameObject* canvas = GameObject::Create("Canvas", container);
+    canvas->AddComponent<MeshFilter>();
+    canvas->AddComponent<MeshRenderer>();
+    EXPECT_TRUE(camera->UsesCpuRasterizer()); // layer 0: not seen
+    canvas->SetLayer(kMaskLayer);
+    EXPECT_FALSE(camera->UsesCpuRasterizer());
+    canvas->SetActive(false);
+    EXPECT_TRUE(camera->UsesCpuRasterizer());
+    camera->SetOrthographic(false);
+    EXPECT_FALSE(camera->UsesCpuRasterizer());
+    camera->SetOrthographic(true);
+    camera->SetTargetTexture(nullptr);
+    EXPECT_FALSE(camera->UsesCpuRasterizer());
+}
+} // namespace
