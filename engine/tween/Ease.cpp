@@ -46,12 +46,19 @@ float ElasticPhase(float& amplitude, float period)
     return period / kTwoPi * std::asin(1.f / amplitude);
 }
 
-float PowerIn(float t, int power) { return std::pow(t, float(power)); }
-float PowerOut(float t, int power) { return 1.f - std::pow(1.f - t, float(power)); }
+// Whole powers by multiplication: std::pow would cost more than the rest of a tween's update.
+float Power(float x, int power)
+{
+    float result = x;
+    for (int i = 1; i < power; ++i)
+        result *= x;
+    return result;
+}
+float PowerIn(float t, int power) { return Power(t, power); }
+float PowerOut(float t, int power) { return 1.f - Power(1.f - t, power); }
 float PowerInOut(float t, int power)
 {
-    return t < 0.5f ? std::pow(2.f, float(power - 1)) * std::pow(t, float(power))
-                    : 1.f - std::pow(-2.f * t + 2.f, float(power)) / 2.f;
+    return t < 0.5f ? Power(2.f, power - 1) * Power(t, power) : 1.f - Power(-2.f * t + 2.f, power) / 2.f;
 }
 
 } // namespace

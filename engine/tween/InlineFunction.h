@@ -82,7 +82,7 @@ private:
     };
 
     template <class D> static constexpr bool kFitsInline =
-        sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
+        sizeof(D) <= Capacity && alignof(D) <= alignof(void*) && std::is_nothrow_move_constructible_v<D>;
 
     template <class D> static const Ops* InlineOps()
     {
@@ -137,8 +137,9 @@ private:
 
     void* Target() const { return const_cast<unsigned char*>(m_Storage); }
 
-    alignas(std::max_align_t) unsigned char m_Storage[Capacity];
+    // The ops pointer first: an emptiness check reads the same cache line as a small callable.
     const Ops* m_Ops = nullptr;
+    alignas(void*) unsigned char m_Storage[Capacity];
 };
 
 } // namespace engine

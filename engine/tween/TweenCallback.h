@@ -7,7 +7,8 @@ namespace engine
 
 // Callbacks and value accessors of tweens: small captures live inside the pooled tween.
 using TweenCallback = InlineFunction<void()>;
-using TweenGetter = InlineFunction<TweenValue(), 32>;
-using TweenSetter = InlineFunction<void(const TweenValue&), 32>;
+// Accessors usually capture one or two pointers; they sit on the tween's hot cache lines.
+using TweenGetter = InlineFunction<TweenValue(), 24>;
+using TweenSetter = InlineFunction<void(const TweenValue&), 24>;
 
 } // namespace engine

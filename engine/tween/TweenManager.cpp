@@ -53,17 +53,17 @@ TweenManager& TweenManager::Current()
 
 TweenRecord& TweenManager::Acquire()
 {
-    TweenRecord* record;
     if (m_Free.empty())
     {
-        m_Records.push_back(std::make_unique<TweenRecord>());
-        record = m_Records.back().get();
+        constexpr size_t kBlock = 256;
+        m_Blocks.push_back(std::make_unique<TweenRecord[]>(kBlock));
+        TweenRecord* block = m_Blocks.back().get();
+        for (size_t i = kBlock; i-- > 0;)
+            m_Free.push_back(&block[i]);
+        m_RecordCount += kBlock;
     }
-    else
-    {
-        record = m_Free.back();
-        m_Free.pop_back();
-    }
+    TweenRecord* record = m_Free.back();
+    m_Free.pop_back();
     m_Pending.push_back(record);
     return *record;
 }

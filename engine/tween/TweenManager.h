@@ -57,7 +57,7 @@ public:
     bool IsTweening(const Filter& filter, bool onlyPlaying) const;
 
     int ActiveCount() const; // live top-level tweens, playing or not
-    size_t PooledCount() const { return m_Records.size(); }
+    size_t PooledCount() const { return m_RecordCount; }
 
 private:
     template <class F> int ForEachMatch(const Filter& filter, F&& operation);
@@ -66,7 +66,9 @@ private:
 
     Engine* m_Engine = nullptr;
     std::vector<int> m_HookTokens;
-    std::vector<std::unique_ptr<TweenRecord>> m_Records;
+    // Records come in blocks, so the update walks memory that sits together.
+    std::vector<std::unique_ptr<TweenRecord[]>> m_Blocks;
+    size_t m_RecordCount = 0;
     std::vector<TweenRecord*> m_Free;
     std::vector<TweenRecord*> m_Pending;
     std::array<std::vector<TweenRecord*>, 3> m_Active;

@@ -129,11 +129,14 @@ TweenRecord::Position TweenRecord::Locate(double elapsed) const
     if (elapsed <= 0.0)
         return {0, 0.f};
     // An exact loop boundary belongs to the loop that ends there, so a loop always shows its end.
-    long long loop = (long long)std::ceil(elapsed / m_Duration) - 1;
+    const double loops = elapsed / m_Duration;
+    long long loop = (long long)loops;
+    if (double(loop) == loops)
+        --loop;
     if (m_Loops >= 0)
         loop = std::min<long long>(loop, m_Loops - 1);
     loop = std::max<long long>(loop, 0);
-    const float t = float((elapsed - double(loop) * m_Duration) / m_Duration);
+    const float t = float(loops - double(loop));
     return {loop, std::clamp(t, 0.f, 1.f)};
 }
 
@@ -163,10 +166,8 @@ float TweenRecord::EaseAt(float t) const
     return EvaluateEase(m_Ease, t, m_Overshoot, m_Period);
 }
 
-void TweenRecord::Fire(TweenCallback& callback)
+void TweenRecord::FireNow(TweenCallback& callback)
 {
-    if (!callback)
-        return;
     Engine::SafeCall(m_TargetIsObject ? m_TargetRef.Get() : nullptr, "tween callback", [&] { callback(); });
 }
 
@@ -240,8 +241,10 @@ void TweenRecord::MoveTo(double to, bool forceComplete)
     if (to == from && m_Complete)
         return;
 
-    const long long loopsBefore = CompletedLoops(from);
-    const long long loopsAfter = CompletedLoops(to);
+    // Loop boundaries only matter to step callbacks and to tweens that loop.
+    const bool countLoops = m_OnStepComplete && (m_Loops != 1 || to >= total);
+    const long long loopsBefore = countLoops ? CompletedLoops(from) : 0;
+    const long long loopsAfter = countLoops ? CompletedLoops(to) : 0;
     m_Elapsed = to;
     if (to < total)
         m_Complete = false;

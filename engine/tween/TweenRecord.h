@@ -80,6 +80,7 @@ public:
     bool m_IsSequence = false;
     bool m_FreshLoop = true; // a sequence at the start of a loop: steps at 0 still to fire
     bool m_PendingComplete = false;
+    bool m_TargetIsObject = false;
     std::uint8_t m_AxisMask = 0; // AxisConstraint bits; 0 = all components
     RotateMode m_RotateMode = RotateMode::Fast;
     int m_Busy = 0;
@@ -87,19 +88,20 @@ public:
     float m_Period = EaseDefaults::period;
 
     TweenValue m_Start;
-    TweenValue m_End;    // as given (relative: the offset)
     TweenValue m_Change; // end minus start, worked out at startup
-    TweenGetter m_Getter;
     TweenSetter m_Setter;
-    TweenGetter m_EndGetter; // an end worked out when the tween starts (look-at)
     TweenCallback m_OnUpdate;
+    TweenCallback m_OnStepComplete;
+    // Everything above is what a plain tween's update reads.
 
+    TweenValue m_End; // as given (relative: the offset)
+    TweenGetter m_Getter;
+    TweenGetter m_EndGetter; // an end worked out when the tween starts (look-at)
     TweenRecord* m_Parent = nullptr; // the sequence this tween is nested in
 
     // --- identity
     const void* m_Target = nullptr;
     Ref<Object> m_TargetRef;
-    bool m_TargetIsObject = false;
     IdKind m_IdKind = IdKind::None;
     int m_IntId = 0;
     std::string m_StringId;
@@ -108,7 +110,6 @@ public:
     AnimationCurve m_Curve;
     TweenCallback m_OnStart;
     TweenCallback m_OnPlay;
-    TweenCallback m_OnStepComplete;
     TweenCallback m_OnComplete;
     TweenCallback m_OnKill;
 
@@ -150,7 +151,12 @@ private:
     void ApplyValue(float t, float loops);
     void PlayTimeline(double from, double to);
     void MoveTo(double to, bool forceComplete);
-    void Fire(TweenCallback& callback);
+    void Fire(TweenCallback& callback)
+    {
+        if (callback)
+            FireNow(callback);
+    }
+    void FireNow(TweenCallback& callback);
 };
 
 } // namespace engine
