@@ -1,8 +1,18 @@
 #pragma once
+#include "engine/object/Ref.h"
+
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CharacterControls;
+namespace engine
+{
+class Mesh;
+class Texture2D;
+} // namespace engine
 
 // Game-wide tunables, preference key names and the flags components hand each other during one
 // run. Nothing here is stored: every launch starts from the initial values.
@@ -45,6 +55,9 @@ public:
     static inline std::vector<int> RingmoorCrossPromoUnlockLevels{-1};
     static inline bool DiyMakeUpEnabled = false;
 
+    // The customer in the chair, set by the in-level controller.
+    static inline engine::Ref<CharacterControls> CurrentCharacter;
+    static inline std::shared_ptr<engine::Texture2D> m_CharacterSkinTexture;
     static inline int m_PickAvatar = 0;
     static inline int m_PickAvatarType = 0;
     static inline bool DoChangeLevel = false;
@@ -62,6 +75,7 @@ public:
     static inline bool SHOULD_SHOW_REWARDED_INTER = false;
     static inline bool CanLoadNewSkin = true;
     static inline int SelectedCharacterRef = 0;
+    static inline std::shared_ptr<engine::Mesh> NailTipMesh;
 
     // Length of day `dayIndex` (0-based). The list ends with day 64; later days keep its last
     // length, so every walk of the list must read it through here.
