@@ -1,0 +1,60 @@
+#include "engine/physics/CookedMesh.h"
+
+#include "engine/log/Debug.h"
+#include "engine/render3d/Mesh.h"
+
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+
+namespace engine
+{
+
+std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
+{
+    std::shared_ptr<CookedMesh> cooked(new CookedMesh());
+    cooked->m_Vertices = mesh.Vertices();
+    cooked->m_Uv = mesh.Uv();
+    cooked->m_Indices = mesh.Triangles();
+    const int vertexCount = int(cooked->m_Vertices.size());
+    if (std::any_of(cooked->m_Indices.begin(), cooked->m_Indices.end(),
+                    [vertexCount](int i) { return i < 0 || i >= vertexCount; }))
+    {
+        Debug::LogError("mesh collider: mesh \"" + mesh.Name() + "\" has triangles that point past its vertices");
+        cooked->m_Indices.clear();
+    }
+    cooked->m_Indices.resize(cooked->m_Indices.size() / 3 * 3);
+
+    if (cooked->TriangleCount() > 0)
+    {
+        btIndexedMesh part;
+        part.m_numTriangles = cooked->TriangleCount();
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(cooked->m_Indices.data());
+        part.m_triangleIndexStride = 3 * sizeof(int);
+        part.m_indexType = PHY_INTEGER;
+        part.m_numVertices = vertexCount;
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(cooked->m_Vertices.data());
+        part.m_vertexStride = sizeof(Vector3);
+        part.m_vertexType = PHY_FLOAT;
+        cooked->m_Array = std::make_unique<btTriangleIndexVertexArray>();
+        cooked->m_Array->addIndexedMesh(part, PHY_INTEGER);
+        cooked->m_TriangleShape = std::make_unique<btBvhTriangleMeshShape>(cooked->m_Array.get(), true, true);
+    }
+
+    if (vertexCount > 0)
+    {
+        // The hull keeps only the points on it, so big meshes make small convex shapes.
+        btConvexHullShape all;
+        for (const Vector3& v : cooked->m_Vertices)
+            all.addPoint(ToBullet(v), false);
+        all.recalcLocalAabb();
+        all.setMargin(0.f);
+        btShapeHull hull(&all);
+        if (vertexCount > 8 && hull.buildHull(0.f) && hull.numVertices() > 0)
+            cooked->m_Hull.assign(hull.getVertexPointer(), hull.getVertexPointer() + hull.numVertices());
+        else
+            for (const Vector3& v : cooked->m_Vertices)
+                cooked->m_Hull.push_back(ToBullet(v));
+    }
+    return cooked;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsInternals.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+class Mesh;
+
+// The triangles of a mesh as a mesh collider read them, with the tree Bullet searches. Shared by
+// the collider and the shapes made from it; never changes once made.
+class CookedMesh
+{
+public:
+    static std::shared_ptr<const CookedMesh> Cook(const Mesh& mesh);
+    CookedMesh(const CookedMesh&) = delete;
+    CookedMesh& operator=(const CookedMesh&) = delete;
+
+    const std::vector<Vector3>& Vertices() const { return m_Vertices; }
+    const std::vector<int>& Indices() const { return m_Indices; }
+    const std::vector<Vector2>& Uv() const { return m_Uv; }
+    int TriangleCount() const { return int(m_Indices.size() / 3); }
+
+    // Null when the mesh has no triangles.
+    btBvhTriangleMeshShape* TriangleShape() const { return m_TriangleShape.get(); }
+    // The vertices of the convex hull; empty when the mesh has no vertices.
+    const std::vector<btVector3>& HullPoints() const { return m_Hull; }
+
+private:
+    CookedMesh() = default;
+
+    std::vector<Vector3> m_Vertices;
+    std::vector<int> m_Indices;
+    std::vector<Vector2> m_Uv;
+    std::unique_ptr<btTriangleIndexVertexArray> m_Array;
+    std::unique_ptr<btBvhTriangleMeshShape> m_TriangleShape;
+    std::vector<btVector3> m_Hull;
+};
+
+} // namespace engine

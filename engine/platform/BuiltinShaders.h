@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine::BuiltinShaders
+{
+// The shader names the OpenGL renderer knows (docs/renderer.md lists their properties). Any
+// other name draws as Standard, transparent when its queue is 2500 or more, with a warning once.
+inline constexpr const char* Standard = "Standard";           // lit, textured
+inline constexpr const char* Face = "Salon/Face";             // skin, make-up layers with masks, details, tint
+inline constexpr const char* Hair = "Salon/Hair";             // lit hair, overlay colour where the mask is red
+inline constexpr const char* Unlit = "Unlit/Texture";         // texture times colour, no light
+inline constexpr const char* Transparent = "Transparent";     // unlit, alpha blended, optional mask
+inline constexpr const char* Sprite = "Sprites/Default";      // sprites, lines and trails
+inline constexpr const char* Particle = "Particles/Standard"; // particles, alpha blended
+inline constexpr const char* UI = "UI/Default";               // canvases
+} // namespace engine::BuiltinShaders

@@ -1,0 +1,177 @@
+#include "engine/platform/GLRenderBackend.h"
+
+#include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/GL.h"
+#include "engine/platform/ImGuiLayer.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/RenderTexture.h"
+#include "engine/ui/UISystem.h"
+
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+constexpr int kSweepInterval = 120; // frames between drops of GPU copies whose assets are gone
+
+void SetViewport(const Camera& camera)
+{
+    const Rect rect = camera.PixelRect();
+    const GLint x = GLint(std::lround(rect.XMin())), y = GLint(std::lround(rect.YMin()));
+    const GLsizei width = GLsizei(std::lround(rect.XMax())) - x, height = GLsizei(std::lround(rect.YMax())) - y;
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void Clear(const Camera& camera)
+{
+    const CameraClearFlags flags = camera.ClearFlags();
+    if (flags == CameraClearFlags::Nothing)
+        return;
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
+    {
+        const Color& color = camera.BackgroundColor();
+        glClearColor(color.r, color.g, color.b, color.a);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+}
+} // namespace
+
+GLRenderBackend::GLRenderBackend(std::unique_ptr<GLContext> context)
+    : m_Context(std::move(context)), m_Description(m_Context->Description()), m_Binder(m_Shaders, m_Textures),
+      m_Scene(m_Binder, m_Meshes), m_Ui(m_Binder), m_ImGui(m_Binder)
+{
+}
+
+GLRenderBackend::~GLRenderBackend()
+{
+    // The members free their GL objects after this body, with the context still current.
+    m_Context->MakeCurrent();
+    m_Targets.clear();
+}
+
+bool GLRenderBackend::PrepareScreen()
+{
+    return m_Screen.Prepare(Screen::Width(), Screen::Height());
+}
+
+void GLRenderBackend::BeginFrame()
+{
+    m_Context->MakeCurrent();
+    if (!PrepareScreen())
+        return;
+    m_Screen.Bind();
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GLRenderTarget* GLRenderBackend::TargetFor(RenderTexture& texture)
+{
+    Target& entry = m_Targets[texture.InstanceId()];
+    if (!entry.target)
+    {
+        entry.target = std::make_unique<GLRenderTarget>();
+        entry.handle = texture.Handle();
+    }
+    // The camera draws into the very texture materials sample; what it held before shows
+    // where the camera does not clear.
+    const unsigned color = m_Textures.Get(texture);
+    if (!entry.target->Prepare(texture.Width(), texture.Height(), color))
+        return nullptr;
+    return entry.target.get();
+}
+
+void GLRenderBackend::RenderCamera(Camera& camera)
+{
+    m_Context->MakeCurrent();
+    RenderTexture* texture = camera.TargetTexture().get();
+    GLRenderTarget* target = nullptr;
+    if (texture)
+    {
+        if (texture->Width() <= 0 || texture->Height() <= 0)
+            return;
+        target = TargetFor(*texture);
+    }
+    else if (PrepareScreen())
+        target = &m_Screen;
+    if (!target)
+        return;
+    target->Bind();
+    SetViewport(camera);
+    Clear(camera);
+    m_Scene.Draw(camera);
+    if (const UISystem* ui = UISystem::Find())
+        m_Ui.Draw(ui->DrawList(), &camera);
+    if (texture)
+    {
+        target->Read(texture->PixelsForWriting());
+        m_Textures.MarkCurrent(*texture);
+    }
+    else
+        m_ScreenDrawn = true;
+}
+
+void GLRenderBackend::DrawOverlays()
+{
+    if (const UISystem* ui = UISystem::Find())
+        m_Ui.Draw(ui->DrawList(), nullptr);
+    if (Engine::HasCurrent())
+        if (ImGuiLayer* layer = Engine::Current().FindService<ImGuiLayer>())
+            if (const ImDrawData* data = layer->DrawData())
+                m_ImGui.Draw(*layer, *data, m_Screen.Width(), m_Screen.Height());
+}
+
+void GLRenderBackend::Present()
+{
+    int width = 0, height = 0;
+    if (!m_Context->HasDefaultFramebuffer() || !m_Context->DrawableSize(width, height))
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Screen.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_Screen.Width(), m_Screen.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_Context->SwapBuffers();
+}
+
+void GLRenderBackend::EndFrame()
+{
+    m_Context->MakeCurrent();
+    if (!PrepareScreen())
+        return;
+    m_Screen.Bind();
+    DrawOverlays();
+    m_ScreenDrawn = true;
+    Present();
+    SweepCaches();
+}
+
+void GLRenderBackend::SweepCaches()
+{
+    if (++m_FramesSinceSweep < kSweepInterval)
+        return;
+    m_FramesSinceSweep = 0;
+    std::erase_if(m_Targets, [](const auto& item) { return item.second.handle && !item.second.handle->alive; });
+    m_Textures.Sweep();
+    m_Meshes.Sweep();
+}
+
+bool GLRenderBackend::ReadScreen(PixelBuffer& out)
+{
+    if (!m_ScreenDrawn)
+        return false;
+    m_Context->MakeCurrent();
+    out.Reset(m_Screen.Width(), m_Screen.Height(), TextureFormat::RGBA32);
+    glFinish();
+    m_Screen.Read(out);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/platform/ImGuiLayer.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <imgui.h>
+
+namespace engine
+{
+
+ImGuiLayer::ImGuiLayer()
+{
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    m_Context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(m_Context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // panels are placed by code; nothing is written to the disk
+    io.LogFilename = nullptr;
+    io.BackendPlatformName = "salon";
+    io.BackendRendererName = "salon-gl";
+    std::error_code error;
+    if (std::filesystem::exists(Font::DefaultFontPath, error))
+        io.Fonts->AddFontFromFileTTF(Font::DefaultFontPath, kFontSize);
+    else
+        io.Fonts->AddFontDefault();
+    io.Fonts->Build();
+    if (previous)
+        ImGui::SetCurrentContext(previous);
+    m_Hook = Engine::Current().AddPhaseHook(FramePhase::Render, [this] { RunPass(); }, RenderHookOrder);
+}
+
+ImGuiLayer::~ImGuiLayer()
+{
+    if (Engine::HasCurrent())
+        Engine::Current().RemovePhaseHook(m_Hook);
+    if (ImGui::GetCurrentContext() == m_Context)
+        ImGui::SetCurrentContext(nullptr);
+    ImGui::DestroyContext(m_Context);
+}
+
+ImGuiLayer& ImGuiLayer::Get() { return Engine::Current().Service<ImGuiLayer>(); }
+
+int ImGuiLayer::AddPanel(std::function<void()> draw)
+{
+    const int token = m_NextToken++;
+    m_Panels.push_back({token, std::move(draw)});
+    return token;
+}
+
+void ImGuiLayer::RemovePanel(int token)
+{
+    std::erase_if(m_Panels, [token](const Panel& panel) { return panel.token == token; });
+}
+
+void ImGuiLayer::RunPass()
+{
+    ImGui::SetCurrentContext(m_Context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(float(Screen::Width()), float(Screen::Height()));
+    io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 1e-4f);
+    // ImGui measures from the top left; the engine's screen points from the bottom left.
+    const Vector3 pointer = Input::MousePosition();
+    io.MousePos = ImVec2(pointer.x, float(Screen::Height()) - pointer.y);
+    for (int button = 0; button < 3; ++button)
+        io.MouseDown[button] = Input::GetMouseButton(button);
+    const Vector2 scroll = Input::MouseScrollDelta();
+    io.MouseWheel = scroll.y;
+    io.MouseWheelH = scroll.x;
+
+    ImGui::NewFrame();
+    // A panel may remove itself (or others) while drawing: walk a copy.
+    const std::vector<Panel> panels = m_Panels;
+    for (const Panel& panel : panels)
+        Engine::SafeCall(nullptr, "developer panel", panel.draw);
+    ImGui::Render();
+    m_HasFrame = true;
+}
+
+ImDrawData* ImGuiLayer::DrawData() const
+{
+    if (!m_HasFrame)
+        return nullptr;
+    ImGui::SetCurrentContext(m_Context);
+    ImDrawData* data = ImGui::GetDrawData();
+    return data && data->Valid && data->TotalIdxCount > 0 ? data : nullptr;
+}
+
+void ImGuiLayer::FontPixels(unsigned char*& pixels, int& width, int& height) const
+{
+    ImGui::SetCurrentContext(m_Context);
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+}
+
+void ImGuiLayer::SetFontTexture(unsigned glTexture)
+{
+    m_FontTexture = glTexture;
+    ImGui::SetCurrentContext(m_Context);
+    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(glTexture)));
+}
+
+bool ImGuiLayer::WantsPointer() const
+{
+    ImGui::SetCurrentContext(m_Context);
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+} // namespace engine

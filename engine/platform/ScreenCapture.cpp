@@ -1,0 +1,52 @@
+#include "engine/platform/ScreenCapture.h"
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/ImageConversion.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ScreenRenderBackend.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/PixelBuffer.h"
+#include "engine/render3d/Texture2D.h"
+
+namespace engine
+{
+
+std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
+{
+    ScreenRenderBackend* backend = Platform::Get().ScreenBackend();
+    PixelBuffer pixels;
+    if (!backend || !backend->ReadScreen(pixels) || pixels.Empty())
+    {
+        Debug::LogError("ScreenCapture: no frame has been drawn to capture");
+        return nullptr;
+    }
+    // The screen has no transparency: what a camera cleared with a clear alpha is still seen.
+    auto bytes = pixels.Bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4)
+        bytes[i] = 255;
+    auto texture = std::make_shared<Texture2D>(pixels.Width(), pixels.Height(), TextureFormat::RGBA32);
+    texture->SetName("Screenshot");
+    texture->LoadRawTextureData(bytes);
+    texture->Apply();
+    return texture;
+}
+
+bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file)
+{
+    const auto texture = CaptureScreenshotAsTexture();
+    return texture && ImageConversion::WritePNG(*texture, file);
+}
+
+bool ScreenCapture::CaptureCamera(Camera& camera, const std::filesystem::path& file)
+{
+    if (!camera.TargetTexture())
+    {
+        Debug::LogError("ScreenCapture: camera " + camera.GetGameObject()->Name() + " has no target texture");
+        return false;
+    }
+    camera.Render();
+    return ImageConversion::WritePNG(*camera.TargetTexture(), file);
+}
+
+} // namespace engine

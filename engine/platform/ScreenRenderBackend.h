@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/render3d/RenderBackend.h"
+
+#include <string>
+
+namespace engine
+{
+
+class PixelBuffer;
+
+// A renderer backend that also owns the picture of the screen, so frames can be captured.
+class ScreenRenderBackend : public RenderBackend
+{
+public:
+    // The last frame as drawn: RGBA32 of the screen's size, rows from the bottom up. False when
+    // nothing has been drawn yet.
+    virtual bool ReadScreen(PixelBuffer& out) = 0;
+    virtual bool UsesGpu() const = 0;
+    virtual std::string Description() const = 0;
+};
+
+} // namespace engine
