@@ -105,7 +105,7 @@ void Graphic::SetAllDirty()
 
 const VertexHelper& Graphic::GetMesh()
 {
-    if (m_VerticesDirty)
+    if (m_VerticesDirty || MeshOutdated())
     {
         m_VerticesDirty = false;
         m_Mesh.Clear();
@@ -119,15 +119,7 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh)
     const RectTransform* rect = GetRectTransform();
     if (!rect)
         return;
-    const Rect& area = rect->GetRect();
-    const Color32 color(m_Color);
-    const UIVertex quad[4] = {
-        {{area.XMin(), area.YMin(), 0.f}, color, {0.f, 0.f}},
-        {{area.XMin(), area.YMax(), 0.f}, color, {0.f, 1.f}},
-        {{area.XMax(), area.YMax(), 0.f}, color, {1.f, 1.f}},
-        {{area.XMax(), area.YMin(), 0.f}, color, {1.f, 0.f}},
-    };
-    mesh.AddUIVertexQuad(quad);
+    mesh.AddRect(rect->GetRect(), Color32(m_Color));
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const

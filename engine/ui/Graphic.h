@@ -11,7 +11,7 @@ namespace engine
 
 class Camera;
 class Canvas;
-class Texture2D;
+class Texture;
 
 // Something a canvas draws: a colour, a mesh built in the rect's local space, and whether
 // pointers hit it. The mesh is rebuilt only after SetVerticesDirty(); derived graphics fill it
@@ -34,7 +34,7 @@ public:
     Canvas* GetCanvas() const;
     // Place in the drawing order of all canvases (higher is on top); -1 while not drawn.
     int Depth() const { return m_Depth; }
-    virtual std::shared_ptr<Texture2D> MainTexture() const { return nullptr; }
+    virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
 
     // A tint over the colour that button transitions fade; white unless faded.
     const Color& RendererColor() const { return m_RendererColor; }
@@ -64,6 +64,8 @@ protected:
     virtual void OnPopulateMesh(VertexHelper& mesh);
     // Called after the colour changed; graphics whose mesh does not depend on it skip the rebuild.
     virtual void OnColorChanged() { SetVerticesDirty(); }
+    // True when the mesh is out of date for a reason of the graphic's own (a text's font atlas).
+    virtual bool MeshOutdated() const { return false; }
 
 private:
     friend class UISystem;

@@ -11,7 +11,7 @@ namespace engine
 
 class Camera;
 class Graphic;
-class Texture2D;
+class Texture;
 
 // What the UI asks the renderer to draw this frame, in drawing order (back to front).
 //
@@ -24,7 +24,7 @@ class Texture2D;
 // `clipRect` is a scissor rectangle in the target's pixels when `clipped` is set.
 struct UIDrawCommand
 {
-    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<Texture> texture;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     Rect clipRect;

@@ -314,7 +314,7 @@ const UIDrawList& UISystem::BuildDrawList()
             const VertexHelper& mesh = graphic.GetMesh();
             if (mesh.Indices().empty())
                 continue;
-            std::shared_ptr<Texture2D> texture = graphic.MainTexture();
+            std::shared_ptr<Texture> texture = graphic.MainTexture();
             const auto base = std::uint32_t(m_DrawList.vertices.size());
             const Matrix4x4& toWorld = graphic.GetTransform()->LocalToWorldMatrix();
             for (const UIVertex& vertex : mesh.Vertices())

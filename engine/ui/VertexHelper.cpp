@@ -30,6 +30,17 @@ void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4])
     AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexHelper::AddRect(const Rect& area, const Color32& color, const Rect& uv)
+{
+    const UIVertex quad[4] = {
+        {{area.XMin(), area.YMin(), 0.f}, color, {uv.XMin(), uv.YMin()}},
+        {{area.XMin(), area.YMax(), 0.f}, color, {uv.XMin(), uv.YMax()}},
+        {{area.XMax(), area.YMax(), 0.f}, color, {uv.XMax(), uv.YMax()}},
+        {{area.XMax(), area.YMin(), 0.f}, color, {uv.XMax(), uv.YMin()}},
+    };
+    AddUIVertexQuad(quad);
+}
+
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream)
 {
     for (size_t i = 0; i + 2 < stream.size(); i += 3)

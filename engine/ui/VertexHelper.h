@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Rect.h"
 #include "engine/ui/UIVertex.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     void AddTriangle(int a, int b, int c);
     // Four corners in order around the quad; two triangles (0, 1, 2) and (2, 3, 0).
     void AddUIVertexQuad(const UIVertex (&quad)[4]);
+    // An axis-aligned quad in one colour, mapped to the `uv` window of the texture.
+    void AddRect(const Rect& area, const Color32& color, const Rect& uv = Rect(0.f, 0.f, 1.f, 1.f));
     // Every three vertices make a triangle.
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
 
