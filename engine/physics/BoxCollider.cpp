@@ -6,12 +6,6 @@
 namespace engine
 {
 
-void BoxCollider::SetCenter(const Vector3& center)
-{
-    m_Center = center;
-    ShapeChanged();
-}
-
 void BoxCollider::SetSize(const Vector3& size)
 {
     m_Size = glm::abs(size);

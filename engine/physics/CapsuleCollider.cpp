@@ -9,12 +9,6 @@
 namespace engine
 {
 
-void CapsuleCollider::SetCenter(const Vector3& center)
-{
-    m_Center = center;
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetRadius(float radius)
 {
     m_Radius = std::abs(radius);

@@ -1,16 +1,14 @@
 #pragma once
-#include "engine/physics/Collider.h"
+#include "engine/physics/PrimitiveCollider.h"
 
 namespace engine
 {
 
 // A capsule along one local axis (0 = x, 1 = y, 2 = z); the height includes both caps.
-class CapsuleCollider : public Collider
+class CapsuleCollider : public PrimitiveCollider
 {
     ENGINE_COMPONENT(CapsuleCollider)
 public:
-    const Vector3& Center() const { return m_Center; }
-    void SetCenter(const Vector3& center);
     float Radius() const { return m_Radius; }
     void SetRadius(float radius);
     float Height() const { return m_Height; }
@@ -20,9 +18,7 @@ public:
 
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convexOnly) const override;
-    Vector3 ShapeCenter() const override { return m_Center; }
 
-    Vector3 m_Center{0.f};
     float m_Radius = 0.5f;
     float m_Height = 2.f;
     int m_Direction = 1;

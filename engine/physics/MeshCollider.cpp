@@ -3,7 +3,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CookedMesh.h"
-#include "engine/physics/ShapeMargin.h"
 #include "engine/render3d/Mesh.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
@@ -56,8 +55,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
     btVector3 min, max;
     shape->setMargin(0.f);
     shape->getAabb(btTransform::getIdentity(), min, max);
+    // A hull's margin pads it outward, unlike a box's, so it stays a hair thin.
     const btVector3 half = (max - min) * 0.5f;
-    shape->setMargin(ShapeMargin(std::min({half.x(), half.y(), half.z()})));
+    shape->setMargin(std::clamp(std::min({half.x(), half.y(), half.z()}) * 0.01f, 1e-5f, 0.004f));
     return shape;
 }
 

@@ -8,12 +8,6 @@
 namespace engine
 {
 
-void SphereCollider::SetCenter(const Vector3& center)
-{
-    m_Center = center;
-    ShapeChanged();
-}
-
 void SphereCollider::SetRadius(float radius)
 {
     m_Radius = std::abs(radius);
