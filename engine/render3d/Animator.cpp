@@ -563,6 +563,7 @@ void Animator::ApplyPose()
     for (BoundProperty& p : m_Properties)
     {
         p.value = p.defaultValue;
+        p.wasAnimated = p.animated;
         p.animated = false;
     }
     for (int i = 0; i < LayerCount(); ++i)
@@ -600,7 +601,7 @@ void Animator::ApplyPose()
         bool moved = false, turned = false, scaled = false;
         for (const BoundProperty& p : m_Properties)
         {
-            if (!p.animated || p.transformIndex != int(t))
+            if (!(p.animated || p.wasAnimated) || p.transformIndex != int(t))
                 continue;
             if (p.channel < 3)
             {
@@ -626,7 +627,7 @@ void Animator::ApplyPose()
             transform->SetLocalScale(scale);
     }
     for (const BoundProperty& p : m_Properties)
-        if (p.animated && p.channel == kBlendShapeChannel)
+        if ((p.animated || p.wasAnimated) && p.channel == kBlendShapeChannel)
             if (SkinnedMeshRenderer* skin = p.skin.Get())
                 skin->SetBlendShapeWeight(p.blendShape, p.value);
 }

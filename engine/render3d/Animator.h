@@ -33,7 +33,9 @@ struct AnimatorStateInfo
 // at first) and at most one transition towards a next state. The engine advances every active
 // animator once a frame after Update, routines and tweens, before LateUpdate; animation events
 // are sent to the object by method name. Play and CrossFade take effect at once. Disabling the
-// animator freezes it where it is; enabling it again continues from there.
+// animator freezes it where it is; enabling it again continues from there. A property no
+// playing state animates (any more) is left to other code, after being set back to the value it
+// had when the animator bound it.
 class Animator : public Behaviour
 {
     ENGINE_COMPONENT(Animator)
@@ -134,6 +136,7 @@ private:
         // Per frame
         float value = 0.f;
         bool animated = false;
+        bool wasAnimated = false; // released properties go back to their unanimated value once
     };
     struct Sample
     {

@@ -3,7 +3,6 @@
 #include "engine/render3d/Mesh.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine
 {
@@ -120,51 +119,79 @@ void MeshSlicer::SplitTriangle(const Mesh& mesh, const int corner[3], const bool
     m_CutEdges.push_back(EdgeKey(l, b));
 }
 
-void MeshSlicer::CloseCut(Side& side, const Vector3& outward)
+void MeshSlicer::BuildCutLoops()
 {
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> links;
+    m_Welded.clear();
+    m_Loops.clear();
+    std::unordered_map<std::uint64_t, int> weldOf;
+    for (const std::uint64_t key : m_CutEdges)
+    {
+        if (weldOf.count(key))
+            continue;
+        const CutPoint& point = m_CutPoints[key];
+        int id = -1;
+        for (size_t i = 0; i < m_Welded.size() && id < 0; ++i)
+            if (glm::distance(m_Welded[i].position, point.position) < kOnPlane)
+                id = int(i);
+        if (id < 0)
+        {
+            id = int(m_Welded.size());
+            m_Welded.push_back(point);
+        }
+        weldOf.emplace(key, id);
+    }
+
+    std::vector<std::vector<int>> links(m_Welded.size());
     for (size_t i = 0; i + 1 < m_CutEdges.size(); i += 2)
     {
-        links[m_CutEdges[i]].push_back(m_CutEdges[i + 1]);
-        links[m_CutEdges[i + 1]].push_back(m_CutEdges[i]);
+        const int a = weldOf[m_CutEdges[i]], b = weldOf[m_CutEdges[i + 1]];
+        if (a == b ||
+            std::find(links[size_t(a)].begin(), links[size_t(a)].end(), b) != links[size_t(a)].end())
+            continue;
+        links[size_t(a)].push_back(b);
+        links[size_t(b)].push_back(a);
     }
     // Open chains (an open mesh) start at their ends; closed loops anywhere.
-    std::vector<std::uint64_t> starts;
-    for (const auto& [key, next] : links)
-        if (next.size() != 2)
-            starts.push_back(key);
-    for (const auto& [key, next] : links)
-        if (next.size() == 2)
-            starts.push_back(key);
-
-    std::unordered_set<std::uint64_t> visited;
-    std::vector<std::uint64_t> loop;
-    SlicedMeshData& part = *side.data;
-    for (std::uint64_t start : starts)
+    std::vector<int> starts;
+    for (int i = 0; i < int(links.size()); ++i)
+        if (links[size_t(i)].size() != 2)
+            starts.push_back(i);
+    for (int i = 0; i < int(links.size()); ++i)
+        if (links[size_t(i)].size() == 2)
+            starts.push_back(i);
+    std::vector<bool> visited(links.size(), false);
+    for (int start : starts)
     {
-        if (visited.count(start))
+        if (visited[size_t(start)])
             continue;
-        loop.clear();
-        for (std::uint64_t at = start;;)
+        std::vector<int> loop;
+        for (int at = start;;)
         {
-            visited.insert(at);
+            visited[size_t(at)] = true;
             loop.push_back(at);
-            const auto& next = links[at];
+            const auto& next = links[size_t(at)];
             auto unvisited =
-                std::find_if(next.begin(), next.end(), [&](std::uint64_t k) { return !visited.count(k); });
+                std::find_if(next.begin(), next.end(), [&](int k) { return !visited[size_t(k)]; });
             if (unvisited == next.end())
                 break;
             at = *unvisited;
         }
-        if (loop.size() < 3)
-            continue;
+        if (loop.size() >= 3)
+            m_Loops.push_back(std::move(loop));
+    }
+}
 
+void MeshSlicer::CloseCut(Side& side, const Vector3& outward)
+{
+    SlicedMeshData& part = *side.data;
+    for (const std::vector<int>& loop : m_Loops)
+    {
         Vector3 center(0.f);
         Vector2 centerUv(0.f);
         const int first = int(part.vertices.size());
-        for (std::uint64_t key : loop)
+        for (int id : loop)
         {
-            const CutPoint& point = m_CutPoints[key];
+            const CutPoint& point = m_Welded[size_t(id)];
             center += point.position;
             centerUv += point.uv;
             part.vertices.push_back(point.position);
@@ -241,6 +268,7 @@ bool MeshSlicer::Slice(const Mesh& mesh, const Plane& plane)
         }
     }
     // Each part's cap faces away from the part: the positive part's looks against the normal.
+    BuildCutLoops();
     CloseCut(m_PositiveSide, -plane.Normal());
     CloseCut(m_NegativeSide, plane.Normal());
     return true;

@@ -59,6 +59,7 @@ private:
     int CutVertexOf(Side& side, const Mesh& mesh, int a, int b);
     CutPoint Cut(const Mesh& mesh, int a, int b) const;
     void SplitTriangle(const Mesh& mesh, const int corner[3], const bool positive[3]);
+    void BuildCutLoops();
     void CloseCut(Side& side, const Vector3& outward);
 
     SlicedMeshData m_Positive;
@@ -68,6 +69,10 @@ private:
     std::vector<float> m_Distances;
     std::vector<std::uint64_t> m_CutEdges; // cut segments, as pairs of edge keys
     std::unordered_map<std::uint64_t, CutPoint> m_CutPoints;
+    // Cut points welded by position (faces with split vertices cut the same place twice), and
+    // the loops they form along the cut.
+    std::vector<CutPoint> m_Welded;
+    std::vector<std::vector<int>> m_Loops;
     bool m_HasNormals = false;
     bool m_HasUvs = false;
 };

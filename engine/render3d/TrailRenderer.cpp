@@ -1,11 +1,27 @@
 #include "engine/render3d/TrailRenderer.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render3d/RenderService.h"
 
 #include <algorithm>
 
 namespace engine
 {
+
+namespace
+{
+// The render step samples the trails.
+void EnsureSampled()
+{
+    if (Engine::HasCurrent())
+        RenderService::Get();
+}
+} // namespace
+
+TrailRenderer::TrailRenderer()
+{
+    EnsureSampled();
+}
 
 // A copy starts without points: the trail belongs to the original's path.
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
@@ -13,6 +29,7 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
       m_StartWidth(other.m_StartWidth), m_EndWidth(other.m_EndWidth), m_StartColor(other.m_StartColor),
       m_EndColor(other.m_EndColor), m_Emitting(other.m_Emitting)
 {
+    EnsureSampled();
 }
 
 void TrailRenderer::Clear()

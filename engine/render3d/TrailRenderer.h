@@ -20,7 +20,7 @@ public:
         float time; // game time when recorded
     };
 
-    TrailRenderer() = default;
+    TrailRenderer();
     TrailRenderer(const TrailRenderer& other);
 
     bool Emitting() const { return m_Emitting; }
