@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/tween/TweenRecord.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine
@@ -48,12 +49,6 @@ bool TweenHandle::IsComplete() const
     return record && record->m_Complete;
 }
 
-bool TweenHandle::HasStarted() const
-{
-    const TweenRecord* record = Live();
-    return record && record->m_Started;
-}
-
 float TweenHandle::Elapsed(bool includeLoops) const
 {
     const TweenRecord* record = Live();
@@ -80,18 +75,6 @@ int TweenHandle::CompletedLoops() const
         return record && record->m_Complete ? record->m_Loops : 0;
     int loops = int(record->m_Elapsed / record->m_Duration);
     return record->m_Loops >= 0 ? std::min(loops, record->m_Loops) : loops;
-}
-
-int TweenHandle::Loops() const
-{
-    const TweenRecord* record = Live();
-    return record ? record->m_Loops : 0;
-}
-
-float TweenHandle::Delay() const
-{
-    const TweenRecord* record = Live();
-    return record ? record->m_Delay : 0.f;
 }
 
 void TweenHandle::Kill(bool complete)

@@ -25,14 +25,11 @@ public:
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
-    bool HasStarted() const; // its delay is over and its start values are read
     // Seconds played, of the current loop or of all loops; the delay is not included.
     float Elapsed(bool includeLoops = true) const;
     // One loop, or all of them (infinite for endless loops); 0 for an inactive tween.
     float Duration(bool includeLoops = true) const;
     int CompletedLoops() const;
-    int Loops() const;
-    float Delay() const;
 
     void Kill(bool complete = false);
     void Complete();

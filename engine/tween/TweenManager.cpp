@@ -60,7 +60,6 @@ TweenRecord& TweenManager::Acquire()
         TweenRecord* block = m_Blocks.back().get();
         for (size_t i = kBlock; i-- > 0;)
             m_Free.push_back(&block[i]);
-        m_RecordCount += kBlock;
     }
     TweenRecord* record = m_Free.back();
     m_Free.pop_back();
@@ -199,16 +198,6 @@ int TweenManager::Kill(const Filter& filter, bool complete)
 int TweenManager::Complete(const Filter& filter)
 {
     return ForEachMatch(filter, [](TweenRecord& record) { record.Complete(); });
-}
-
-int TweenManager::Pause(const Filter& filter)
-{
-    return ForEachMatch(filter, [](TweenRecord& record) { record.Pause(); });
-}
-
-int TweenManager::Play(const Filter& filter)
-{
-    return ForEachMatch(filter, [](TweenRecord& record) { record.Play(); });
 }
 
 bool TweenManager::IsTweening(const Filter& filter, bool onlyPlaying) const

@@ -52,12 +52,9 @@ public:
     // Top-level tweens that match (a sequence matches when anything nested in it does).
     int Kill(const Filter& filter, bool complete);
     int Complete(const Filter& filter);
-    int Pause(const Filter& filter);
-    int Play(const Filter& filter);
     bool IsTweening(const Filter& filter, bool onlyPlaying) const;
 
     int ActiveCount() const; // live top-level tweens, playing or not
-    size_t PooledCount() const { return m_RecordCount; }
 
 private:
     template <class F> int ForEachMatch(const Filter& filter, F&& operation);
@@ -68,7 +65,6 @@ private:
     std::vector<int> m_HookTokens;
     // Records come in blocks, so the update walks memory that sits together.
     std::vector<std::unique_ptr<TweenRecord[]>> m_Blocks;
-    size_t m_RecordCount = 0;
     std::vector<TweenRecord*> m_Free;
     std::vector<TweenRecord*> m_Pending;
     std::array<std::vector<TweenRecord*>, 3> m_Active;

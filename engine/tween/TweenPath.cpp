@@ -28,12 +28,6 @@ void TweenPath::Build(PathType type, const Vector3& start, std::span<const Vecto
     }
 }
 
-void TweenPath::Offset(const Vector3& by)
-{
-    for (Vector3& point : m_Points)
-        point += by;
-}
-
 Vector3 TweenPath::PointAt(float parameter) const
 {
     const int last = int(m_Points.size()) - 1;

@@ -15,7 +15,6 @@ class TweenPath
 {
 public:
     void Build(PathType type, const Vector3& start, std::span<const Vector3> waypoints, int resolution);
-    void Offset(const Vector3& by);
 
     // t is clamped to [0, 1].
     Vector3 Evaluate(float t) const;

@@ -58,6 +58,7 @@ Quaternion PowQuaternion(const Quaternion& q, float exponent)
 void TweenRecord::Reset()
 {
     m_Elapsed = 0.0;
+    m_InverseDuration = 0.0;
     m_Duration = 0.f;
     m_Delay = 0.f;
     m_ElapsedDelay = 0.f;
@@ -129,7 +130,7 @@ TweenRecord::Position TweenRecord::Locate(double elapsed) const
     if (elapsed <= 0.0)
         return {0, 0.f};
     // An exact loop boundary belongs to the loop that ends there, so a loop always shows its end.
-    const double loops = elapsed / m_Duration;
+    const double loops = elapsed * m_InverseDuration;
     long long loop = (long long)loops;
     if (double(loop) == loops)
         --loop;
@@ -362,6 +363,8 @@ bool TweenRecord::MatchesId(std::string_view id) const
 void TweenRecord::Startup()
 {
     m_Started = true;
+    // The length is fixed from here on (sequences take no more steps once started).
+    m_InverseDuration = m_Duration > 0.f ? 1.0 / double(m_Duration) : 0.0;
     if (m_Loops < 0 && m_Duration <= 0.f)
     {
         Debug::LogWarning("Tween: an endless loop of zero duration plays once");

@@ -58,6 +58,7 @@ public:
 
     // --- clock and state (hot)
     double m_Elapsed = 0.0;
+    double m_InverseDuration = 0.0;
     float m_Duration = 0.f;
     float m_Delay = 0.f;
     float m_ElapsedDelay = 0.f;

@@ -25,11 +25,10 @@ public:
     // The offset at `easedU` of a segment, between the previous waypoint (zero before the first) and its own.
     Vector3 Offset(int segment, float easedU) const;
     int SegmentCount() const { return int(m_Waypoints.size()); }
-    const std::vector<Vector3>& Waypoints() const { return m_Waypoints; }
-
-    static int SegmentCountFor(float duration, int vibrato);
 
 private:
+    static int SegmentCountFor(float duration, int vibrato);
+
     std::vector<Vector3> m_Waypoints;
 };
 

@@ -169,11 +169,21 @@ TEST(TweenControl, ADestroyedTargetEndsItsTweensQuietly)
                      .OnComplete([&] { anyCallback = true; })
                      .OnKill([&] { anyCallback = true; });
     Tweens::DelayedCall(0.5f, [&] { anyCallback = true; }).SetTarget(box);
+    // In a sequence, a step whose target is gone drops out and the others play on.
+    GameObject* lid = GameObject::Create("Lid");
+    float after = 0.f;
+    Sequence opening = Tweens::Sequence()
+                           .Append(DOLocalMoveZ(*lid->GetTransform(), 50.f, 0.5f))
+                           .Append(FloatTween(after, 1.f, 0.5f));
     world.Step(2, kDt);
     Object::Destroy(box);
+    Object::Destroy(lid);
     world.Step(2, kDt);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(anyCallback);
+    EXPECT_TRUE(opening.IsActive());
+    world.Step(4, kDt);
+    EXPECT_EQ(after, 1.f);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
