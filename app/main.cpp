@@ -1,28 +1,123 @@
+// The salon app: a window when a display exists, or headless runs for tests and reviews.
+#include "AppOptions.h"
+
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RendererDemoScene.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/platform/ScreenRenderBackend.h"
 #include "engine/storage/StoragePaths.h"
+#include "engine/time/Time.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace
+{
+constexpr float kHeadlessFrameTime = 1.f / 30.f;
+constexpr int kUncappedFrameRate = 60; // "as fast as the display allows" without vsync
+
+// One JSON object per line, flushed at once, so a run that dies keeps what it wrote.
+class EventsFile
+{
+public:
+    explicit EventsFile(const std::string& path)
+    {
+        if (path.empty())
+            return;
+        m_Out.open(path, std::ios::out | std::ios::trunc);
+        if (!m_Out)
+            engine::Debug::LogError("salon: cannot write the events file " + path);
+    }
+    void Write(const nlohmann::json& event)
+    {
+        if (m_Out)
+            m_Out << event.dump() << '\n' << std::flush;
+    }
+
+private:
+    std::ofstream m_Out;
+};
+
+void RunWindowed(engine::Engine& engine, int frames)
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; (frames < 0 || frame < frames) && !engine.QuitRequested(); ++frame)
+    {
+        const int rate = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate()
+                                                                     : kUncappedFrameRate;
+        const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        std::this_thread::sleep_until(due);
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Tick(std::clamp(elapsed, 1e-4f, engine::Time::MaximumDeltaTime()));
+    }
+}
+
+void RunHeadless(engine::Engine& engine, int frames)
+{
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame)
+        engine.Tick(kHeadlessFrameTime);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = -1;
-    bool headless = false;
-    for (int i = 1; i < argc; ++i)
+    AppOptions options;
+    std::string error;
+    if (!AppOptions::Parse(argc, argv, options, error))
     {
-        std::string arg = argv[i];
-        if (arg == "--headless")
-            headless = true;
-        else if (arg == "--frames" && i + 1 < argc)
-            frames = std::atoi(argv[++i]);
-        else if (arg == "--data-dir" && i + 1 < argc)
-            engine::StoragePaths::SetDataFolder(argv[++i]);
+        std::cerr << "salon: " << error << '\n' << AppOptions::kUsage << '\n';
+        return 2;
     }
-    (void)headless;
+    if (!options.dataDir.empty())
+        engine::StoragePaths::SetDataFolder(options.dataDir);
+    if (options.seed)
+        engine::Random::InitState(*options.seed);
+
+    EventsFile events(options.eventsFile);
     engine::Engine engine;
-    for (int i = 0; frames < 0 ? i < 300 : i < frames; ++i)
-        engine.Tick(1.f / 30.f);
-    return 0;
+    engine::Platform& platform = engine::Platform::Get();
+    bool windowed = false;
+    if (!options.headless)
+    {
+        windowed = platform.StartWindow();
+        if (!windowed)
+            engine::Debug::LogWarning("salon: no window could be opened; running headless");
+    }
+    if (!windowed)
+        platform.StartHeadless();
+    const engine::ScreenRenderBackend* backend = platform.ScreenBackend();
+    events.Write({{"event", "start"},
+                  {"mode", windowed ? "window" : "headless"},
+                  {"renderer", backend ? backend->Description() : "none"},
+                  {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
+
+    // Until the game's scenes exist the app shows the renderer's demo scene.
+    engine::RendererDemoScene::Build();
+
+    if (windowed)
+        RunWindowed(engine, options.frames);
+    else
+        RunHeadless(engine, options.frames >= 0 ? options.frames : AppOptions::kDefaultHeadlessFrames);
+
+    int status = 0;
+    if (!options.captureFile.empty())
+    {
+        if (engine::ScreenCapture::CaptureScreenshot(options.captureFile))
+            engine::Debug::Log("salon: captured " + options.captureFile);
+        else
+            status = 1;
+    }
+    events.Write({{"event", "end"}, {"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});
+    return status;
 }

@@ -16,29 +16,15 @@ namespace engine
 
 GLImGuiRenderer::GLImGuiRenderer(GLMaterialBinder& binder) : m_Binder(binder)
 {
-    glGenVertexArrays(1, &m_Vao);
-    glGenBuffers(1, &m_VertexBuffer);
-    glGenBuffers(1, &m_IndexBuffer);
-    glBindVertexArray(m_Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    const GLsizei stride = sizeof(ImDrawVert);
-    glEnableVertexAttribArray(kAttributePosition);
-    glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-    glEnableVertexAttribArray(kAttributeUv);
-    glVertexAttribPointer(kAttributeUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glEnableVertexAttribArray(kAttributeColor);
-    glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
-    glVertexAttrib3f(kAttributeNormal, 0.f, 0.f, -1.f);
+    const int stride = sizeof(ImDrawVert);
+    m_Array.Attribute(kAttributePosition, 2, GL_FLOAT, false, stride, offsetof(ImDrawVert, pos));
+    m_Array.Attribute(kAttributeUv, 2, GL_FLOAT, false, stride, offsetof(ImDrawVert, uv));
+    m_Array.Attribute(kAttributeColor, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(ImDrawVert, col));
     glBindVertexArray(0);
 }
 
 GLImGuiRenderer::~GLImGuiRenderer()
 {
-    glDeleteVertexArrays(1, &m_Vao);
-    glDeleteBuffers(1, &m_VertexBuffer);
-    glDeleteBuffers(1, &m_IndexBuffer);
     if (m_FontTexture)
         glDeleteTextures(1, &m_FontTexture);
 }
@@ -73,16 +59,12 @@ void GLImGuiRenderer::Draw(ImGuiLayer& layer, const ImDrawData& data, int width,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    glBindVertexArray(m_Vao);
     const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n)
     {
         const ImDrawList* list = data.CmdLists[n];
-        glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list->VtxBuffer.Size * int(sizeof(ImDrawVert))), list->VtxBuffer.Data,
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list->IdxBuffer.Size * int(sizeof(ImDrawIdx))),
-                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        m_Array.Upload(std::as_bytes(std::span(list->VtxBuffer.Data, size_t(list->VtxBuffer.Size))),
+                       std::as_bytes(std::span(list->IdxBuffer.Data, size_t(list->IdxBuffer.Size))));
         for (const ImDrawCmd& command : list->CmdBuffer)
         {
             if (command.UserCallback)

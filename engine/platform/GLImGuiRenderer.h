@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/GLVertexArray.h"
 
 struct ImDrawData;
 
@@ -23,9 +24,7 @@ public:
 
 private:
     GLMaterialBinder& m_Binder;
-    unsigned m_Vao = 0;
-    unsigned m_VertexBuffer = 0;
-    unsigned m_IndexBuffer = 0;
+    GLVertexArray m_Array;
     unsigned m_FontTexture = 0;
 };
 

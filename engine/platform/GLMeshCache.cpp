@@ -9,27 +9,14 @@ namespace engine
 namespace
 {
 constexpr int kFloatsPerVertex = 12; // position 3, normal 3, uv 2, colour 4
-
-void Release(GLMeshCache::Entry& entry)
-{
-    glDeleteVertexArrays(1, &entry.vao);
-    glDeleteBuffers(1, &entry.vertexBuffer);
-    glDeleteBuffers(1, &entry.indexBuffer);
-}
 } // namespace
-
-GLMeshCache::~GLMeshCache()
-{
-    for (auto& [id, entry] : m_Entries)
-        Release(entry);
-}
 
 const GLMeshCache::Entry& GLMeshCache::Get(const Mesh& mesh)
 {
     Entry& entry = m_Entries[mesh.InstanceId()];
     if (!entry.handle)
         entry.handle = mesh.Handle();
-    if (entry.vao == 0 || entry.version != mesh.Version())
+    if (!entry.array || entry.version != mesh.Version())
         Upload(mesh, entry);
     return entry;
 }
@@ -39,10 +26,7 @@ void GLMeshCache::Sweep()
     for (auto it = m_Entries.begin(); it != m_Entries.end();)
     {
         if (it->second.handle && !it->second.handle->alive)
-        {
-            Release(it->second);
             it = m_Entries.erase(it);
-        }
         else
             ++it;
     }
@@ -50,26 +34,15 @@ void GLMeshCache::Sweep()
 
 void GLMeshCache::Upload(const Mesh& mesh, Entry& entry)
 {
-    if (entry.vao == 0)
+    if (!entry.array)
     {
-        glGenVertexArrays(1, &entry.vao);
-        glGenBuffers(1, &entry.vertexBuffer);
-        glGenBuffers(1, &entry.indexBuffer);
-        glBindVertexArray(entry.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        glEnableVertexAttribArray(kAttributePosition);
-        glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(kAttributeNormal);
-        glVertexAttribPointer(kAttributeNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(kAttributeUv);
-        glVertexAttribPointer(kAttributeUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-        glEnableVertexAttribArray(kAttributeColor);
-        glVertexAttribPointer(kAttributeColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        entry.array = std::make_unique<GLVertexArray>();
+        const int stride = kFloatsPerVertex * sizeof(float);
+        entry.array->Attribute(kAttributePosition, 3, GL_FLOAT, false, stride, 0);
+        entry.array->Attribute(kAttributeNormal, 3, GL_FLOAT, false, stride, 3 * sizeof(float));
+        entry.array->Attribute(kAttributeUv, 2, GL_FLOAT, false, stride, 6 * sizeof(float));
+        entry.array->Attribute(kAttributeColor, 4, GL_FLOAT, false, stride, 8 * sizeof(float));
     }
-    else
-        glBindVertexArray(entry.vao);
 
     const auto& vertices = mesh.Vertices();
     const auto& normals = mesh.Normals();
@@ -87,9 +60,6 @@ void GLMeshCache::Upload(const Mesh& mesh, Entry& entry)
                                                 uv.x,          uv.y,          color.r,       color.g,  color.b,  color.a};
         std::copy(values, values + kFloatsPerVertex, out);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Scratch.size() * sizeof(float)), m_Scratch.data(), GL_DYNAMIC_DRAW);
-
     m_Indices.clear();
     entry.subMeshes.clear();
     for (int s = 0; s < mesh.SubMeshCount(); ++s)
@@ -99,8 +69,7 @@ void GLMeshCache::Upload(const Mesh& mesh, Entry& entry)
         for (int index : triangles)
             m_Indices.push_back(std::uint32_t(index));
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(std::uint32_t)), m_Indices.data(),
-                 GL_DYNAMIC_DRAW);
+    entry.array->Upload(std::as_bytes(std::span(m_Scratch)), std::as_bytes(std::span(m_Indices)), false);
     glBindVertexArray(0);
     entry.version = mesh.Version();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Object.h"
+#include "engine/platform/GLVertexArray.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,18 +24,11 @@ public:
     };
     struct Entry
     {
-        unsigned vao = 0;
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
+        std::unique_ptr<GLVertexArray> array;
         std::vector<SubMesh> subMeshes;
         std::uint64_t version = 0;
         std::shared_ptr<ObjectHandle> handle;
     };
-
-    GLMeshCache() = default;
-    ~GLMeshCache();
-    GLMeshCache(const GLMeshCache&) = delete;
-    GLMeshCache& operator=(const GLMeshCache&) = delete;
 
     const Entry& Get(const Mesh& mesh);
     void Sweep();

@@ -144,7 +144,7 @@ void GLSceneRenderer::DrawItem(const Item& item, const Camera& camera)
         if (item.subMesh >= int(entry.subMeshes.size()))
             return;
         const GLMeshCache::SubMesh& range = entry.subMeshes[size_t(item.subMesh)];
-        glBindVertexArray(entry.vao);
+        entry.array->Bind();
         if (range.indexCount > 0)
             glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(std::uint32_t)));

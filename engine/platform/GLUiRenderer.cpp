@@ -18,30 +18,11 @@ namespace engine
 
 GLUiRenderer::GLUiRenderer(GLMaterialBinder& binder) : m_Binder(binder)
 {
-    glGenVertexArrays(1, &m_Vao);
-    glGenBuffers(1, &m_VertexBuffer);
-    glGenBuffers(1, &m_IndexBuffer);
-    glBindVertexArray(m_Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    const GLsizei stride = sizeof(UIVertex);
-    glEnableVertexAttribArray(kAttributePosition);
-    glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UIVertex, position)));
-    glEnableVertexAttribArray(kAttributeColor);
-    glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(UIVertex, color)));
-    glEnableVertexAttribArray(kAttributeUv);
-    glVertexAttribPointer(kAttributeUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv0)));
-    glVertexAttrib3f(kAttributeNormal, 0.f, 0.f, -1.f);
+    const int stride = sizeof(UIVertex);
+    m_Array.Attribute(kAttributePosition, 3, GL_FLOAT, false, stride, offsetof(UIVertex, position));
+    m_Array.Attribute(kAttributeColor, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(UIVertex, color));
+    m_Array.Attribute(kAttributeUv, 2, GL_FLOAT, false, stride, offsetof(UIVertex, uv0));
     glBindVertexArray(0);
-}
-
-GLUiRenderer::~GLUiRenderer()
-{
-    glDeleteVertexArrays(1, &m_Vao);
-    glDeleteBuffers(1, &m_VertexBuffer);
-    glDeleteBuffers(1, &m_IndexBuffer);
 }
 
 void GLUiRenderer::Draw(const UIDrawList& list, const Camera* camera)
@@ -54,19 +35,17 @@ void GLUiRenderer::Draw(const UIDrawList& list, const Camera* camera)
     const GLProgram* program = m_Binder.Bind(GLShaderKind::UI, nullptr);
     if (!program)
         return;
-    glBindVertexArray(m_Vao);
     // The list is the same for every camera of a frame: upload it once.
     const auto frame = static_cast<unsigned long long>(Time::FrameCount());
     if (m_Uploaded != &list || m_UploadedFrame != frame)
     {
-        glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UIVertex)), list.vertices.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
+        m_Array.Upload(std::as_bytes(std::span(list.vertices)), std::as_bytes(std::span(list.indices)));
         m_Uploaded = &list;
         m_UploadedFrame = frame;
     }
+    else
+        m_Array.Bind();
+    glVertexAttrib3f(kAttributeNormal, 0.f, 0.f, -1.f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

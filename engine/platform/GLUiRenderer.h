@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/GLVertexArray.h"
 
 namespace engine
 {
@@ -13,18 +14,13 @@ class GLUiRenderer
 {
 public:
     explicit GLUiRenderer(GLMaterialBinder& binder);
-    ~GLUiRenderer();
-    GLUiRenderer(const GLUiRenderer&) = delete;
-    GLUiRenderer& operator=(const GLUiRenderer&) = delete;
 
     // The batches drawn for `camera`; none: the screen-space overlay batches.
     void Draw(const UIDrawList& list, const Camera* camera);
 
 private:
     GLMaterialBinder& m_Binder;
-    unsigned m_Vao = 0;
-    unsigned m_VertexBuffer = 0;
-    unsigned m_IndexBuffer = 0;
+    GLVertexArray m_Array;
     const void* m_Uploaded = nullptr; // the list whose vertices the buffers hold this frame
     unsigned long long m_UploadedFrame = 0;
 };

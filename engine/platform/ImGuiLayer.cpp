@@ -61,6 +61,8 @@ void ImGuiLayer::RunPass()
     ImGui::SetCurrentContext(m_Context);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(float(Screen::Width()), float(Screen::Height()));
+    // Panels keep their size relative to the screen, as the canvases do.
+    io.FontGlobalScale = std::max(float(Screen::Height()) / kReferenceHeight, 0.5f);
     io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 1e-4f);
     // ImGui measures from the top left; the engine's screen points from the bottom left.
     const Vector3 pointer = Input::MousePosition();

@@ -19,7 +19,8 @@ class ImGuiLayer : public EngineService
 {
 public:
     static constexpr int RenderHookOrder = -50; // after the UI is built, before the cameras
-    static constexpr float kFontSize = 26.f;
+    static constexpr float kFontSize = 26.f;        // pixels on a screen kReferenceHeight tall
+    static constexpr float kReferenceHeight = 1920.f;
 
     ImGuiLayer();
     ~ImGuiLayer() override;

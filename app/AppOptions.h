@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asked of the salon app.
+struct AppOptions
+{
+    bool headless = false;
+    int frames = -1; // -1: until the window closes (headless: kDefaultHeadlessFrames)
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string eventsFile;
+    std::string captureFile;
+
+    static constexpr int kDefaultHeadlessFrames = 300;
+    static constexpr const char* kUsage =
+        "usage: salon [--headless] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]";
+
+    // False with `error` set for an unknown option or a missing or malformed value.
+    static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);
+};
