@@ -37,6 +37,7 @@ std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
         cooked->m_Array = std::make_unique<btTriangleIndexVertexArray>();
         cooked->m_Array->addIndexedMesh(part, PHY_INTEGER);
         cooked->m_TriangleShape = std::make_unique<btBvhTriangleMeshShape>(cooked->m_Array.get(), true, true);
+        cooked->m_Tree.Build(cooked->m_Vertices, cooked->m_Indices);
     }
 
     if (vertexCount > 0)

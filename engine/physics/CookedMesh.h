@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/MathTypes.h"
 #include "engine/physics/PhysicsInternals.h"
+#include "engine/physics/TriangleTree.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     // Null when the mesh has no triangles.
     btBvhTriangleMeshShape* TriangleShape() const { return m_TriangleShape.get(); }
+    // For ray casts, in the mesh's own space.
+    const TriangleTree& Tree() const { return m_Tree; }
     // The vertices of the convex hull; empty when the mesh has no vertices.
     const std::vector<btVector3>& HullPoints() const { return m_Hull; }
 
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<btTriangleIndexVertexArray> m_Array;
     std::unique_ptr<btBvhTriangleMeshShape> m_TriangleShape;
     std::vector<btVector3> m_Hull;
+    TriangleTree m_Tree;
 };
 
 } // namespace engine

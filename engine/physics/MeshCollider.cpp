@@ -61,52 +61,42 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
     return shape;
 }
 
-void MeshCollider::CompleteHit(RaycastHit& hit, const Vector3& origin, const Vector3& direction) const
+bool MeshCollider::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit) const
 {
-    if (!m_Cooked || hit.triangleIndex < 0 || hit.triangleIndex >= m_Cooked->TriangleCount())
-        return;
+    if (!m_Cooked || m_Convex || m_Cooked->TriangleCount() == 0)
+        return false;
+    // The search runs in the mesh's space; an affine map keeps the ray's parameter, so the
+    // distance found there is the world distance along the unit direction. Faces are told front
+    // from back there too, so a mirrored mesh still shows its outside.
+    const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
+    const Matrix4x4 toLocal = glm::inverse(toWorld);
+    const Vector3 localOrigin(toLocal * Vector4(origin, 1.f));
+    const Vector3 localDirection(toLocal * Vector4(direction, 0.f));
+    TriangleTree::Hit found;
+    if (!m_Cooked->Tree().Raycast(localOrigin, localDirection, maxDistance, found))
+        return false;
+
     const auto& indices = m_Cooked->Indices();
     const auto& vertices = m_Cooked->Vertices();
-    const size_t first = size_t(hit.triangleIndex) * 3;
+    const size_t first = size_t(found.triangle) * 3;
     const int i0 = indices[first], i1 = indices[first + 1], i2 = indices[first + 2];
-    const Transform* transform = GetTransform();
-    const Vector3 p0 = transform->TransformPoint(vertices[size_t(i0)]);
-    const Vector3 p1 = transform->TransformPoint(vertices[size_t(i1)]);
-    const Vector3 p2 = transform->TransformPoint(vertices[size_t(i2)]);
-
-    // The exact crossing of the ray and the triangle (Moller-Trumbore).
-    const Vector3 e1 = p1 - p0;
-    const Vector3 e2 = p2 - p0;
-    const Vector3 p = glm::cross(direction, e2);
-    const float det = glm::dot(e1, p);
-    float u = 0.f, v = 0.f;
-    if (std::abs(det) > 1e-12f)
-    {
-        const Vector3 t = origin - p0;
-        const Vector3 q = glm::cross(t, e1);
-        u = glm::dot(t, p) / det;
-        v = glm::dot(direction, q) / det;
-        const float distance = glm::dot(e2, q) / det;
-        if (distance >= 0.f)
-        {
-            hit.distance = distance;
-            hit.point = origin + direction * distance;
-        }
-    }
-    u = std::clamp(u, 0.f, 1.f);
-    v = std::clamp(v, 0.f, 1.f - u);
-    hit.barycentricCoordinate = Vector3(1.f - u - v, u, v);
-
-    Vector3 normal = glm::cross(e1, e2);
-    if (glm::length(normal) > 0.f)
-    {
-        normal = glm::normalize(normal);
-        hit.normal = glm::dot(normal, direction) > 0.f ? -normal : normal;
-    }
+    hit.collider = const_cast<MeshCollider*>(this);
+    hit.distance = found.distance;
+    hit.point = origin + direction * found.distance;
+    hit.triangleIndex = found.triangle;
+    hit.barycentricCoordinate = Vector3(1.f - found.u - found.v, found.u, found.v);
+    const Vector3 p0(toWorld * Vector4(vertices[size_t(i0)], 1.f));
+    const Vector3 p1(toWorld * Vector4(vertices[size_t(i1)], 1.f));
+    const Vector3 p2(toWorld * Vector4(vertices[size_t(i2)], 1.f));
+    Vector3 normal = glm::cross(p1 - p0, p2 - p0);
+    normal = glm::length(normal) > 0.f ? glm::normalize(normal) : -direction;
+    hit.normal = glm::dot(normal, direction) > 0.f ? -normal : normal;
     const auto& uv = m_Cooked->Uv();
+    hit.textureCoord = Vector2(0.f);
     if (uv.size() == vertices.size())
         hit.textureCoord = uv[size_t(i0)] * hit.barycentricCoordinate.x + uv[size_t(i1)] * hit.barycentricCoordinate.y +
                            uv[size_t(i2)] * hit.barycentricCoordinate.z;
+    return true;
 }
 
 } // namespace engine

@@ -25,9 +25,10 @@ public:
     bool Convex() const { return m_Convex; }
     void SetConvex(bool convex);
 
-    // Puts the exact point, the face normal, the barycentric weights and the texture coordinate
-    // of triangle hit.triangleIndex on the hit, for a ray from `origin` along `direction`.
-    void CompleteHit(RaycastHit& hit, const Vector3& origin, const Vector3& direction) const;
+    // The nearest front face of a non-convex collider hit by the ray from `origin` along the unit
+    // `direction` within maxDistance, with its triangle, barycentric weights and texture
+    // coordinate. The physics world's ray casts call it; convex colliders go through Bullet.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit) const;
 
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convexOnly) const override;

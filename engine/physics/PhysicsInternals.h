@@ -40,6 +40,7 @@ struct ColliderBody
     const Transform* builtParent = nullptr;
     size_t slot = 0;
     bool dirty = false;
+    bool raysByTree = false; // a non-convex mesh: ray casts use its own triangle tree
 };
 
 struct RigidbodyState

@@ -74,7 +74,6 @@ public:
         ColliderBody* body;
         btScalar fraction;
         btVector3 normal;
-        int triangle;
     };
 
     RayCollector(int layerMask, bool all) : m_LayerMask(layerMask), m_All(all)
@@ -87,20 +86,27 @@ public:
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (BodyKind(object->getUserIndex()) == BodyKind::Dynamic)
             return true; // its children are checked one by one
-        return (LayerBit(*static_cast<const ColliderBody*>(object->getUserPointer())->collider) & m_LayerMask) != 0;
+        auto* body = static_cast<ColliderBody*>(object->getUserPointer());
+        if ((LayerBit(*body->collider) & m_LayerMask) == 0)
+            return false;
+        if (body->raysByTree)
+        {
+            meshes.push_back(body);
+            return false;
+        }
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
         const btCollisionObject* object = result.m_collisionObject;
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const bool standalone = BodyKind(object->getUserIndex()) == BodyKind::Collider;
         ColliderBody* body = ResolveCollider(object, part);
         if (!body || (LayerBit(*body->collider) & m_LayerMask) == 0)
             return m_closestHitFraction;
         const btVector3 normal =
             normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const Found found{body, result.m_hitFraction, normal, standalone ? part : -1};
+        const Found found{body, result.m_hitFraction, normal};
         m_collisionObject = object;
         if (!m_All)
         {
@@ -118,6 +124,7 @@ public:
     }
 
     std::vector<Found> hits;
+    mutable std::vector<ColliderBody*> meshes; // crossed mesh colliders, for their own search
 
 private:
     int m_LayerMask;
@@ -393,6 +400,8 @@ void PhysicsWorld::RebuildNow(ColliderBody& body)
     m_Impl->world.addRigidBody(body.object.get());
     if (owner)
         body.object->setActivationState(DISABLE_DEACTIVATION);
+    const auto* mesh = dynamic_cast<const MeshCollider*>(&collider);
+    body.raysByTree = mesh && !mesh->Convex();
 }
 
 void PhysicsWorld::RebuildNow(RigidbodyState& state)
@@ -648,12 +657,13 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const Vector3& origin, const Vector3&
         hit.point = origin + unit * hit.distance;
         const Vector3 normal = FromBullet(found.normal);
         hit.normal = glm::length(normal) > 0.f ? glm::normalize(normal) : -unit;
-        if (auto* mesh = dynamic_cast<MeshCollider*>(hit.collider); mesh && !mesh->Convex() && found.triangle >= 0)
-        {
-            hit.triangleIndex = found.triangle;
-            mesh->CompleteHit(hit, origin, unit);
-        }
         hits.push_back(hit);
+    }
+    for (const ColliderBody* body : collector.meshes)
+    {
+        RaycastHit hit;
+        if (static_cast<const MeshCollider*>(body->collider)->Raycast(origin, unit, length, hit))
+            hits.push_back(hit);
     }
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

@@ -97,6 +97,15 @@ TEST(Raycast, SphereMeshHitFollowsItsUvMapAndItsTransform)
         EXPECT_NEAR(hit.textureCoord.x, expected.x, 2e-3f);
         EXPECT_NEAR(hit.textureCoord.y, expected.y, 2e-3f);
     }
+
+    // A mirrored sphere still shows its outside to the ray, with the mirrored UV.
+    transform->SetEulerAngles(Vector3(0.f));
+    transform->SetLocalScale({-2.f, 2.f, 2.f});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(transform->Position() + Vector3(5.f, 0.f, 0.f), Vec3::left, hit));
+    EXPECT_NEAR(hit.distance, 4.f, 0.01f);
+    EXPECT_NEAR(hit.textureCoord.x, 0.5f, 2e-3f) << "world +x is the mesh's -x";
 }
 
 TEST(Raycast, PrimitivesReportDistanceAndNormal)
