@@ -1,0 +1,266 @@
+#include "UIFixture.h"
+
+#include "engine/render3d/Sprite.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::test
+{
+namespace
+{
+
+// Writes every pointer event it gets as "name:event".
+class Recorder : public Behaviour,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IInitializePotentialDragHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
+                 public IDropHandler
+{
+    ENGINE_COMPONENT(Recorder)
+public:
+    Recorder(std::vector<std::string>* log = nullptr, bool drags = true) : m_Log(log), m_Drags(drags) {}
+    void OnPointerEnter(PointerEventData&) override { Write("enter"); }
+    void OnPointerExit(PointerEventData&) override { Write("exit"); }
+    void OnPointerDown(PointerEventData&) override { Write("down"); }
+    void OnPointerUp(PointerEventData&) override { Write("up"); }
+    void OnPointerClick(PointerEventData&) override { Write("click"); }
+    void OnInitializePotentialDrag(PointerEventData&) override { Write("init"); }
+    void OnBeginDrag(PointerEventData&) override { Write("begin"); }
+    void OnDrag(PointerEventData&) override { Write("drag"); }
+    void OnEndDrag(PointerEventData&) override { Write("end"); }
+    void OnDrop(PointerEventData&) override { Write("drop"); }
+
+private:
+    void Write(const char* what) { m_Log->push_back(GetGameObject()->Name() + ":" + what); }
+    std::vector<std::string>* m_Log;
+    bool m_Drags;
+};
+
+using Log = std::vector<std::string>;
+
+class EventSystemTest : public UIFixture
+{
+protected:
+    // A screen point on canvas point (x, y).
+    static Vector2 At(float x, float y) { return {540.f + x, 960.f + y}; }
+
+    RectTransform* Target(const char* name, Vector2 center, Vector2 size, RectTransform* parent = nullptr)
+    {
+        RectTransform* rect = MakeBox(name, center, size, parent);
+        Add<Image>(rect);
+        rect->GetGameObject()->AddComponent<Recorder>(&log);
+        return rect;
+    }
+
+    GameObject* TopAt(Vector2 screen)
+    {
+        PointerEventData data;
+        data.position = screen;
+        std::vector<RaycastResult> hits;
+        EventSystem::Current()->RaycastAll(data, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    }
+
+    Log log;
+};
+
+TEST_F(EventSystemTest, ATapEntersPressesReleasesClicksAndExits)
+{
+    Target("A", {0.f, 0.f}, {200.f, 100.f});
+    InputInjector::TouchDown(0, At(10.f, 10.f));
+    world.Step();
+    EXPECT_EQ(log, (Log{"A:enter", "A:down", "A:init"}));
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject(0));
+    log.clear();
+    InputInjector::TouchUp(0, At(12.f, 10.f));
+    world.Step();
+    EXPECT_EQ(log, (Log{"A:up", "A:click", "A:exit"}));
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject(0));
+
+    // Released somewhere else: no click.
+    log.clear();
+    InputInjector::TouchDown(0, At(0.f, 0.f));
+    world.Step();
+    InputInjector::TouchMove(0, At(500.f, 0.f));
+    InputInjector::TouchUp(0, At(500.f, 0.f));
+    world.Step(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A:click"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A:up"), 1);
+}
+
+TEST_F(EventSystemTest, DragsStartPastTheThresholdAndTakeThePressFromAButtonBelow)
+{
+    RectTransform* list = MakeBox("List", {0.f, 0.f}, {400.f, 400.f});
+    Add<Image>(list);
+    list->GetGameObject()->AddComponent<Recorder>(&log);
+    RectTransform* item = MakeBox("Item", {0.f, 0.f}, {100.f, 100.f}, list);
+    Add<Image>(item);
+    Button* button = Add<Button>(item);
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+
+    InputInjector::TouchDown(0, At(0.f, 0.f));
+    world.Step();
+    InputInjector::TouchMove(0, At(0.f, 6.f)); // below the 10-pixel threshold
+    world.Step();
+    EXPECT_EQ(log, (Log{"List:enter", "List:init"}));
+    InputInjector::TouchMove(0, At(0.f, 40.f));
+    world.Step();
+    InputInjector::TouchMove(0, At(0.f, 60.f));
+    world.Step();
+    InputInjector::TouchUp(0, At(0.f, 60.f));
+    world.Step();
+    // Released over the list itself, which also takes drops.
+    EXPECT_EQ(log, (Log{"List:enter", "List:init", "List:begin", "List:drag", "List:drag", "List:drop", "List:end",
+                        "List:exit"}));
+    EXPECT_EQ(clicks, 0);
+
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, TheTopmostTargetTakesThePointerUnlessItLetsItThrough)
+{
+    RectTransform* below = Target("Below", {0.f, 0.f}, {300.f, 300.f});
+    RectTransform* above = Target("Above", {50.f, 0.f}, {300.f, 300.f});
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), above->GetGameObject());
+    EXPECT_EQ(TopAt(At(-140.f, 0.f)), below->GetGameObject());
+    EXPECT_EQ(TopAt(At(500.f, 0.f)), nullptr);
+
+    above->GetGameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), below->GetGameObject());
+    above->GetGameObject()->GetComponent<Image>()->SetRaycastTarget(true);
+
+    // Sibling order is drawing order.
+    above->SetAsFirstSibling();
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), below->GetGameObject());
+    above->SetAsLastSibling();
+
+    CanvasGroup* group = Add<CanvasGroup>(above);
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), below->GetGameObject());
+    // A child group that ignores its parents decides for itself.
+    RectTransform* child = Target("Child", {0.f, 0.f}, {50.f, 50.f}, above);
+    CanvasGroup* own = Add<CanvasGroup>(child);
+    EXPECT_EQ(TopAt(At(50.f, 0.f)), below->GetGameObject());
+    own->SetIgnoreParentGroups(true);
+    EXPECT_EQ(TopAt(At(50.f, 0.f)), child->GetGameObject());
+
+    // A canvas sorted higher is on top whatever the creation order.
+    GameObject* front = GameObject::Create<RectTransform>("Front");
+    front->AddComponent<Canvas>()->SetSortingOrder(5);
+    front->AddComponent<GraphicRaycaster>();
+    RectTransform* cover = Target("Cover", {0.f, 0.f}, {100.f, 100.f}, static_cast<RectTransform*>(front->GetTransform()));
+    world.Step();
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), cover->GetGameObject());
+    canvas->SetSortingOrder(10);
+    EXPECT_NE(TopAt(At(0.f, 0.f)), cover->GetGameObject());
+}
+
+TEST_F(EventSystemTest, MasksHidePointersOutsideTheirRect)
+{
+    for (bool rectMask : {false, true})
+    {
+        SCOPED_TRACE(rectMask ? "RectMask2D" : "Mask");
+        RectTransform* window = MakeBox("Window", {0.f, 0.f}, {100.f, 100.f});
+        if (rectMask)
+            Add<RectMask2D>(window);
+        else
+        {
+            Add<Image>(window)->SetRaycastTarget(false);
+            Add<Mask>(window);
+        }
+        RectTransform* wide = Target("Wide", {0.f, 0.f}, {400.f, 50.f}, window);
+        EXPECT_EQ(TopAt(At(40.f, 0.f)), wide->GetGameObject());
+        EXPECT_EQ(TopAt(At(150.f, 0.f)), nullptr);
+        Object::DestroyImmediate(window->GetGameObject());
+    }
+}
+
+TEST_F(EventSystemTest, AlphaThresholdLetsTransparentPixelsThrough)
+{
+    RectTransform* below = Target("Below", {0.f, 0.f}, {200.f, 200.f});
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color(1.f, 1.f, 1.f, 0.f)); // left half transparent
+    texture->SetPixel(1, 0, Color::white);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    RectTransform* shape = Target("Shape", {0.f, 0.f}, {200.f, 200.f});
+    Image* image = shape->GetGameObject()->GetComponent<Image>();
+    image->SetSprite(std::make_shared<Sprite>(texture, Rect(0.f, 0.f, 2.f, 1.f), Vector2(0.5f)));
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    EXPECT_EQ(TopAt(At(-80.f, 0.f)), below->GetGameObject());
+    EXPECT_EQ(TopAt(At(80.f, 0.f)), shape->GetGameObject());
+}
+
+TEST_F(EventSystemTest, InteractionLocksAndPointerOverUi)
+{
+    RectTransform* panel = MakeBox("Panel", {0.f, 0.f}, {300.f, 300.f});
+    CanvasGroup* group = Add<CanvasGroup>(panel);
+    RectTransform* rect = MakeBox("Button", {0.f, 0.f}, {100.f, 100.f}, panel);
+    Add<Image>(rect);
+    Button* button = Add<Button>(rect);
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+
+    group->SetInteractable(false);
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Disabled);
+    group->SetInteractable(true);
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+
+    // Over the UI while held, in the mouse's way too once a mouse exists.
+    InputInjector::TouchDown(0, At(0.f, 0.f));
+    world.Step();
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject(0));
+    InputInjector::TouchUp(0, At(0.f, 0.f));
+    world.Step(2);
+    InputInjector::MouseMove(At(400.f, 0.f));
+    world.Step();
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject());
+    InputInjector::MouseMove(At(0.f, 0.f));
+    world.Step();
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, TheButtonTintFollowsPressAndFadesOverUnscaledTime)
+{
+    RectTransform* rect = MakeBox("Button", {0.f, 0.f}, {100.f, 100.f});
+    Image* image = Add<Image>(rect);
+    Button* button = Add<Button>(rect);
+    Time::SetTimeScale(0.f); // fades run on real time
+    InputInjector::TouchDown(0, At(0.f, 0.f));
+    world.Step();
+    EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Pressed);
+    world.Step(5);
+    EXPECT_TRUE(Color::Approximately(image->RendererColor(), button->Colors().pressedColor));
+    InputInjector::TouchUp(0, At(0.f, 0.f));
+    world.Step(5);
+    EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Selected);
+    EXPECT_TRUE(Color::Approximately(image->RendererColor(), button->Colors().selectedColor));
+    Time::SetTimeScale(1.f);
+}
+
+} // namespace
+} // namespace engine::test
