@@ -66,6 +66,35 @@ btTransform ShapeWorld(const Collider& collider, const Vector3& scale, const Vec
 
 int LayerBit(const Collider& collider) { return 1 << collider.GetGameObject()->Layer(); }
 
+// Colliders and bodies live in lists that know each entry's slot, so removal is a swap.
+template <class Entry>
+Entry& AddEntry(std::vector<std::unique_ptr<Entry>>& list)
+{
+    list.push_back(std::make_unique<Entry>());
+    list.back()->slot = list.size() - 1;
+    return *list.back();
+}
+
+template <class Entry>
+void EraseEntry(std::vector<std::unique_ptr<Entry>>& list, std::vector<Entry*>& dirty, Entry& entry)
+{
+    std::erase(dirty, &entry);
+    const size_t slot = entry.slot;
+    std::swap(list[slot], list.back());
+    list[slot]->slot = slot;
+    list.pop_back();
+}
+
+template <class Entry>
+void MarkEntryDirty(std::vector<Entry*>& dirty, Entry& entry)
+{
+    if (!entry.dirty)
+    {
+        entry.dirty = true;
+        dirty.push_back(&entry);
+    }
+}
+
 class RayCollector : public btCollisionWorld::RayResultCallback
 {
 public:
@@ -153,22 +182,8 @@ struct PhysicsWorld::Impl
         world.setForceUpdateAllAabbs(false);
     }
 
-    void MarkDirty(ColliderBody& body)
-    {
-        if (!body.dirty)
-        {
-            body.dirty = true;
-            dirtyColliders.push_back(&body);
-        }
-    }
-    void MarkDirty(RigidbodyState& state)
-    {
-        if (!state.dirty)
-        {
-            state.dirty = true;
-            dirtyBodies.push_back(&state);
-        }
-    }
+    void MarkDirty(ColliderBody& body) { MarkEntryDirty(dirtyColliders, body); }
+    void MarkDirty(RigidbodyState& state) { MarkEntryDirty(dirtyBodies, state); }
 };
 
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>())
@@ -206,12 +221,10 @@ void PhysicsWorld::Add(Collider& collider)
 {
     if (collider.m_Body)
         return;
-    auto body = std::make_unique<ColliderBody>();
-    body->collider = &collider;
-    body->slot = m_Impl->colliders.size();
-    collider.m_Body = body.get();
-    m_Impl->MarkDirty(*body);
-    m_Impl->colliders.push_back(std::move(body));
+    ColliderBody& body = AddEntry(m_Impl->colliders);
+    body.collider = &collider;
+    collider.m_Body = &body;
+    m_Impl->MarkDirty(body);
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -221,13 +234,8 @@ void PhysicsWorld::Remove(Collider& collider)
         return;
     RemoveObject(*body);
     Detach(*body);
-    std::erase(m_Impl->dirtyColliders, body);
-    auto& list = m_Impl->colliders;
-    const size_t slot = body->slot;
-    std::swap(list[slot], list.back());
-    list[slot]->slot = slot;
     collider.m_Body = nullptr;
-    list.pop_back();
+    EraseEntry(m_Impl->colliders, m_Impl->dirtyColliders, *body);
     m_Impl->contacts.Forget(collider);
 }
 
@@ -241,12 +249,10 @@ void PhysicsWorld::Add(Rigidbody& rigidbody)
 {
     if (rigidbody.m_State)
         return;
-    auto state = std::make_unique<RigidbodyState>();
-    state->rigidbody = &rigidbody;
-    state->slot = m_Impl->bodies.size();
-    rigidbody.m_State = state.get();
-    m_Impl->MarkDirty(*state);
-    m_Impl->bodies.push_back(std::move(state));
+    RigidbodyState& state = AddEntry(m_Impl->bodies);
+    state.rigidbody = &rigidbody;
+    rigidbody.m_State = &state;
+    m_Impl->MarkDirty(state);
     // Colliders below it now move with it.
     for (Collider* collider : rigidbody.GetGameObject()->GetComponentsInChildren<Collider>())
         Rebuild(*collider);
@@ -264,13 +270,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody)
         body->childIndex = -1;
         m_Impl->MarkDirty(*body);
     }
-    std::erase(m_Impl->dirtyBodies, state);
-    auto& list = m_Impl->bodies;
-    const size_t slot = state->slot;
-    std::swap(list[slot], list.back());
-    list[slot]->slot = slot;
     rigidbody.m_State = nullptr;
-    list.pop_back();
+    EraseEntry(m_Impl->bodies, m_Impl->dirtyBodies, *state);
 }
 
 void PhysicsWorld::Rebuild(Rigidbody& rigidbody)
