@@ -1,0 +1,11 @@
+#pragma once
+
+// The game's placeholder sounds, synthesised at start-up: each clip is registered as an
+// AssetRegistry<AudioClip> asset "Sounds/<name>", then the sound tables file "Data/Sounds" is read
+// into the SoundsData asset of the same path. Safe to call again: it does nothing while the asset
+// is registered, and registers it again after the resources were cleared.
+class SoundAssets
+{
+public:
+    static void Register();
+};
