@@ -17,17 +17,12 @@ using engine::PlayerPrefs;
 
 namespace
 {
-constexpr std::string_view LevelNumberKey = "GameLevelNumber";
 constexpr std::string_view VipLevelNumberKey = "GameVIPLevelNumber";
 constexpr std::string_view AttemptNumberKey = "AttempNumber";
-constexpr std::string_view CashKey = "Cash";
-constexpr std::string_view DiamondsKey = "UserDiamondsKey";
 constexpr std::string_view ShopLevelKey = "ShopLevelKey";
 constexpr std::string_view EarnedLevelCashKey = "EarnedLevelCash";
 constexpr std::string_view DayCompleteTipCashKey = "DayCompleteTipCash";
 constexpr std::string_view AdsFreeTimeKey = "EarnedAdsFreeTime";
-constexpr std::string_view WordGameUnlockedKey = "WordGameUnlocked";
-constexpr std::string_view WordGameSkippedKey = "WordGameSkipped";
 constexpr std::string_view RatingMenuKey = "RatingMenu";
 
 constexpr int StartDiamonds = 5;

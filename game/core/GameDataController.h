@@ -22,6 +22,13 @@ class GameDataController : public engine::Component
     ENGINE_COMPONENT(GameDataController)
 
 public:
+    // Preference keys the developer panels write too.
+    static constexpr std::string_view LevelNumberKey = "GameLevelNumber";
+    static constexpr std::string_view CashKey = "Cash";
+    static constexpr std::string_view DiamondsKey = "UserDiamondsKey";
+    static constexpr std::string_view WordGameUnlockedKey = "WordGameUnlocked";
+    static constexpr std::string_view WordGameSkippedKey = "WordGameSkipped";
+
     void Initialize();
     // Packed "ControlMetaData" first; the downloaded copy (else packed "metaData") only when that
     // table is invalid; empty lists, so every level is generated, when no table is valid.

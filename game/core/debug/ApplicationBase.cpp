@@ -1,0 +1,10 @@
+#include "game/core/debug/ApplicationBase.h"
+
+#include "game/services/AnalyticsCaller.h"
+
+void ApplicationBase::Start()
+{
+    if (SROptionsProxy)
+        SROptionsProxy->Initialize();
+    AnalyticsCaller::AnalyticsSystem = AnalyticsSystem;
+}

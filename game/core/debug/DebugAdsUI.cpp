@@ -1,0 +1,27 @@
+#include "game/core/debug/DebugAdsUI.h"
+
+#include "game/core/debug/DeveloperGui.h"
+#include "game/core/debug/ScreenLogger.h"
+
+#include <imgui.h>
+
+void DebugAdsUI::OnEnable()
+{
+    m_Gui.Open([this] { OnGUI(); });
+}
+
+void DebugAdsUI::ToggleAdLogs() { ScreenLogger::SetEnablGUILogs(!ScreenLogger::EnablGUILogs()); }
+
+void DebugAdsUI::OnGUI()
+{
+    if (ImGui::Begin("Ads debug"))
+    {
+        if (ImGui::Button("Toggle ad logs"))
+            DeveloperGui::Get().Defer(this, &DebugAdsUI::ToggleAdLogs);
+        if (ImGui::Button("Load ad"))
+            LoadAd();
+        if (ImGui::Button("Show ad"))
+            ShowAd();
+    }
+    ImGui::End();
+}
