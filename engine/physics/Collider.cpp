@@ -10,13 +10,15 @@ namespace engine
 
 Collider::Collider(const Collider& other) : Component(other), m_Enabled(other.m_Enabled), m_IsTrigger(other.m_IsTrigger) {}
 
-Collider::~Collider() { Leave(); }
+// Callbacks from here could reach the half-destroyed collider; the lifecycle paths have
+// normally taken it out already, with its exits.
+Collider::~Collider() { Leave(false); }
 
-void Collider::Leave()
+void Collider::Leave(bool sendExits)
 {
     if (m_Body)
         if (PhysicsWorld* world = PhysicsWorld::Find())
-            world->Remove(*this);
+            world->Remove(*this, sendExits);
 }
 
 void Collider::SetEnabled(bool enabled)

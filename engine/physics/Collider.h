@@ -49,7 +49,7 @@ private:
     // by forces needs a convex shape.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convexOnly) const = 0;
     virtual Vector3 ShapeCenter() const { return Vector3(0.f); }
-    void Leave();
+    void Leave(bool sendExits = true);
 
     ColliderBody* m_Body = nullptr;
     bool m_Enabled = true;

@@ -226,7 +226,7 @@ void ContactTracker::Update(btDispatcher& dispatcher)
     }
 }
 
-void ContactTracker::Forget(const Collider& collider)
+void ContactTracker::Forget(const Collider& collider, bool sendExits)
 {
     std::vector<Event> exits;
     for (auto it = m_Pairs.begin(); it != m_Pairs.end();)
@@ -240,8 +240,9 @@ void ContactTracker::Forget(const Collider& collider)
         else
             ++it;
     }
-    for (const Event& event : exits)
-        Deliver(event);
+    if (sendExits)
+        for (const Event& event : exits)
+            Deliver(event);
 }
 
 } // namespace engine

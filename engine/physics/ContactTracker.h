@@ -21,8 +21,8 @@ class ContactTracker
 public:
     // Reads the contacts of the step that just ran and delivers the callbacks.
     void Update(btDispatcher& dispatcher);
-    // The collider leaves the world: its pairs end now, with exit callbacks.
-    void Forget(const Collider& collider);
+    // The collider leaves the world: its pairs end now, with exit callbacks when asked.
+    void Forget(const Collider& collider, bool sendExits);
     // Drops every pair without callbacks (the world is going away).
     void Clear() { m_Pairs.clear(); }
     int PairCount() const { return int(m_Pairs.size()); }

@@ -227,7 +227,7 @@ void PhysicsWorld::Add(Collider& collider)
     m_Impl->MarkDirty(body);
 }
 
-void PhysicsWorld::Remove(Collider& collider)
+void PhysicsWorld::Remove(Collider& collider, bool sendExits)
 {
     ColliderBody* body = collider.m_Body;
     if (!body)
@@ -236,7 +236,7 @@ void PhysicsWorld::Remove(Collider& collider)
     Detach(*body);
     collider.m_Body = nullptr;
     EraseEntry(m_Impl->colliders, m_Impl->dirtyColliders, *body);
-    m_Impl->contacts.Forget(collider);
+    m_Impl->contacts.Forget(collider, sendExits);
 }
 
 void PhysicsWorld::Rebuild(Collider& collider)

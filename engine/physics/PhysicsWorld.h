@@ -29,8 +29,8 @@ public:
     static PhysicsWorld* Find();
 
     void Add(Collider& collider);
-    // Ends the collider's contacts (their exit callbacks run now) and takes it out.
-    void Remove(Collider& collider);
+    // Takes the collider out and ends its contacts, with their exit callbacks now when asked.
+    void Remove(Collider& collider, bool sendExits = true);
     void Rebuild(Collider& collider);
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);

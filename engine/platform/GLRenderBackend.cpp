@@ -163,13 +163,18 @@ void GLRenderBackend::SweepCaches()
     m_Meshes.Sweep();
 }
 
+void GLRenderBackend::Finish()
+{
+    m_Context->MakeCurrent();
+    glFinish();
+}
+
 bool GLRenderBackend::ReadScreen(PixelBuffer& out)
 {
     if (!m_ScreenDrawn)
         return false;
     m_Context->MakeCurrent();
     out.Reset(m_Screen.Width(), m_Screen.Height(), TextureFormat::RGBA32);
-    glFinish();
     m_Screen.Read(out);
     return true;
 }

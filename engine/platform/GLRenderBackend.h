@@ -36,6 +36,7 @@ public:
     void EndFrame() override;
     bool ReadScreen(PixelBuffer& out) override;
     bool UsesGpu() const override { return true; }
+    void Finish() override;
     std::string Description() const override { return m_Description; }
 
 private:

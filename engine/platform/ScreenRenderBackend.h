@@ -16,6 +16,8 @@ public:
     // nothing has been drawn yet.
     virtual bool ReadScreen(PixelBuffer& out) = 0;
     virtual bool UsesGpu() const = 0;
+    // Waits until the GPU has finished everything asked of it so far.
+    virtual void Finish() {}
     virtual std::string Description() const = 0;
 };
 
