@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine
 {
@@ -83,7 +83,7 @@ void Slider::SetHandleRect(RectTransform* rect)
 float Slider::Clamp(float value) const
 {
     value = std::clamp(value, std::min(m_MinValue, m_MaxValue), std::max(m_MinValue, m_MaxValue));
-    return m_WholeNumbers ? std::round(value) : value;
+    return m_WholeNumbers ? Mathf::Round(value) : value;
 }
 
 void Slider::Set(float value, bool notify)
