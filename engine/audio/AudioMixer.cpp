@@ -291,6 +291,12 @@ void AudioMixer::Advance(double seconds)
     }
 }
 
+void AudioMixer::ResetClock()
+{
+    std::lock_guard lock(m_Mutex);
+    m_Carry = 0.0;
+}
+
 void AudioMixer::AttachDevice(int frequency, int channels)
 {
     std::lock_guard lock(m_Mutex);
@@ -314,9 +320,11 @@ void AudioMixer::AttachDevice(int frequency, int channels)
 
 void AudioMixer::DetachDevice()
 {
-    std::lock_guard lock(m_Mutex);
-    m_HasDevice = false;
-    m_Carry = 0.0;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_HasDevice = false;
+    }
+    ResetClock();
 }
 
 bool AudioMixer::HasDevice() const

@@ -58,6 +58,9 @@ public:
     void Mix(float* out, int frames);
     // Moves every voice on by `seconds` without producing sound; ignored while a device pulls.
     void Advance(double seconds);
+    // Drops the part of an output frame that Advance carries over, so each engine (each test
+    // world) starts on a whole frame.
+    void ResetClock();
 
     // The device backend hook: while attached, only the device's Mix calls move time.
     void AttachDevice(int frequency, int channels);

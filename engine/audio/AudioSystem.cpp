@@ -10,6 +10,7 @@ namespace engine
 AudioSystem::AudioSystem()
     : m_Hook(Engine::Current().AddPhaseHook(FramePhase::Render, [this] { OnFrame(); }))
 {
+    AudioMixer::Global().ResetClock();
 }
 
 AudioSystem::~AudioSystem()
