@@ -22,6 +22,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             options.headless = true;
             continue;
         }
+        if (arg == "--dev")
+        {
+            options.developer = true;
+            continue;
+        }
         const bool takesValue = arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--events" ||
                                 arg == "--capture";
         if (!takesValue)

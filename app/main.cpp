@@ -83,6 +83,7 @@ int main(int argc, char** argv)
         engine::StoragePaths::SetDataFolder(options.dataDir);
     if (options.seed)
         engine::Random::InitState(*options.seed);
+    engine::Application::SetDevelopmentBuild(options.developer);
 
     EventsFile events(options.eventsFile);
     engine::Engine engine;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
