@@ -5,19 +5,10 @@
 #include "engine/platform/GLTextureCache.h"
 #include "engine/render3d/Material.h"
 
+#include <algorithm>
+
 namespace engine
 {
-namespace
-{
-template <class T> const T* FindValue(const std::vector<std::pair<int, T>>& values, int id)
-{
-    for (const auto& [key, value] : values)
-        if (key == id)
-            return &value;
-    return nullptr;
-}
-} // namespace
-
 GLShaderKind GLMaterialBinder::KindOf(const Material* material, GLShaderKind fallback) const
 {
     if (!material || !material->GetShader())
@@ -41,12 +32,9 @@ const GLProgram* GLMaterialBinder::Bind(GLShaderKind kind, const Material* mater
             texture = mainTexture;
         if (material)
         {
-            if (const auto* slot = FindValue(material->Textures(), sampler.property))
-            {
-                if (!texture)
-                    texture = slot->texture.get();
-                st = Vector4(slot->scale, slot->offset);
-            }
+            if (!texture)
+                texture = material->GetTexture(sampler.property).get();
+            st = Vector4(material->GetTextureScale(sampler.property), material->GetTextureOffset(sampler.property));
         }
         glActiveTexture(GL_TEXTURE0 + GLenum(sampler.unit));
         glBindTexture(GL_TEXTURE_2D, texture ? m_Textures.Get(*texture) : m_Textures.White());
@@ -56,20 +44,19 @@ const GLProgram* GLMaterialBinder::Bind(GLShaderKind kind, const Material* mater
     glActiveTexture(GL_TEXTURE0);
     for (const auto& [property, name] : uniforms.vectors)
     {
+        // A vec4 is a colour unless the material set it as a vector.
         Vector4 value(1.f);
-        if (material)
+        if (material && material->HasProperty(property))
         {
-            if (const Color* color = FindValue(material->Colors(), property))
-                value = color->ToVector4();
-            else if (const Vector4* vector = FindValue(material->Vectors(), property))
-                value = *vector;
+            const auto& vectors = material->Vectors();
+            const bool isVector = std::any_of(vectors.begin(), vectors.end(), [&](const auto& entry) { return entry.first == property; });
+            value = isVector ? material->GetVector(property) : material->GetColor(property).ToVector4();
         }
         program->SetVector(name.c_str(), value);
     }
     for (const auto& [property, name] : uniforms.floats)
     {
-        const float* value = material ? FindValue(material->Floats(), property) : nullptr;
-        program->SetFloat(name.c_str(), value ? *value : 0.f);
+        program->SetFloat(name.c_str(), material ? material->GetFloat(property) : 0.f);
     }
     return program;
 }
