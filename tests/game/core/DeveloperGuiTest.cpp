@@ -29,18 +29,23 @@ engine::GameObject* MakePanels()
     return panels;
 }
 
-TEST(DeveloperGuiTest, PlayersNeverGetThePanels)
+class DeveloperGuiTest : public ::testing::Test
 {
+protected:
+    ~DeveloperGuiTest() override { engine::Application::SetDevelopmentBuild(false); }
     engine::TestWorld world;
+};
+
+TEST_F(DeveloperGuiTest, PlayersNeverGetThePanels)
+{
     engine::Application::SetDevelopmentBuild(false);
     MakePanels();
     world.Step(3);
     EXPECT_EQ(world.GetEngine().FindService<engine::ImGuiLayer>(), nullptr) << "no window was even opened";
 }
 
-TEST(DeveloperGuiTest, ADevelopmentBuildDrawsEveryPanelUntilItIsSwitchedOff)
+TEST_F(DeveloperGuiTest, ADevelopmentBuildDrawsEveryPanelUntilItIsSwitchedOff)
 {
-    engine::TestWorld world;
     engine::Application::SetDevelopmentBuild(true);
     engine::GameObject* panels = MakePanels();
     world.Step(3);
@@ -56,6 +61,5 @@ TEST(DeveloperGuiTest, ADevelopmentBuildDrawsEveryPanelUntilItIsSwitchedOff)
     world.Step();
     ASSERT_NE(layer->DrawData(), nullptr) << "the options window stays";
     EXPECT_LT(layer->DrawData()->CmdListsCount, windowsDrawn);
-    engine::Application::SetDevelopmentBuild(false);
 }
 } // namespace
