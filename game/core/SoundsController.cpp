@@ -1,5 +1,6 @@
 #include "game/core/SoundsController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -28,12 +29,23 @@ bool ReadSwitch(std::string_view key)
     return engine::PlayerPrefs::GetInt(key, 1) == 1;
 }
 
-// Every static operation goes through here, so a scene without a controller logs instead of crashing.
+struct MissingControllerReported : engine::EngineService
+{
+    bool reported = false;
+};
+
+// Every static operation goes through here, so a scene without a controller plays nothing and
+// says so once, instead of crashing or filling the log at every click.
 SoundsController* Controller()
 {
     SoundsController* controller = SoundsController::i();
-    if (!controller)
-        engine::Debug::LogError("No SoundsController in the loaded scenes");
+    if (!controller && engine::Engine::HasCurrent())
+    {
+        bool& reported = engine::Engine::Current().Service<MissingControllerReported>().reported;
+        if (!reported)
+            engine::Debug::LogError("No SoundsController in the loaded scenes: sounds are not played");
+        reported = true;
+    }
     return controller;
 }
 } // namespace

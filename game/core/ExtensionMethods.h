@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/events/Event.h"
+#include "engine/math/Color.h"
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine
+{
+class Button;
+class Component;
+class GameObject;
+class Image;
+class Object;
+class Texture2D;
+} // namespace engine
+
+// Small operations the game calls as if they were members of engine types.
+class ExtensionMethods
+{
+public:
+    // The standard press feedback of every button: the click is ignored while anything tweens the
+    // button's transform; otherwise the button is disabled, its scale punches for 0.1 s with the
+    // click sound, and when the punch ends the button is enabled again and `action` runs.
+    // Returns the event, for chaining.
+    static engine::Event<>& AddListener(engine::Event<>& clickEvent, engine::Button& button,
+                                        std::function<void()> action);
+
+    static engine::Color SetAlpha(engine::Color color, float alpha);
+    static engine::Image& SetEnabledColor(engine::Image& image);
+    // The greyed look of a button whose rewarded video is not ready.
+    static engine::Image& SetDisabledColor(engine::Image& image);
+    // A new texture of the same size and format, without mip levels, each pixel times `color`.
+    static std::shared_ptr<engine::Texture2D> Multiply(const engine::Texture2D& texture,
+                                                       const engine::Color& color);
+    // Offsets in hue, saturation and value, converted back without clamping; alpha becomes 1.
+    static engine::Color AddHSV(const engine::Color& color, float hue, float saturation, float vibrance);
+    // The object and every descendant, depth first; nothing for no object.
+    static void SetLayerRecursively(engine::GameObject* gameObject, int newLayer);
+
+    // Logs "<type of the object> : <name of the calling method>".
+    static void LogMethodCall(const engine::Component& component,
+                              std::source_location caller = std::source_location::current());
+    static void LogMethodCall(const engine::Object& object,
+                              std::source_location caller = std::source_location::current());
+    template <class T>
+    static void LogMethodCall(const T& object, std::source_location caller = std::source_location::current())
+    {
+        LogMethodCallOf(TypeName(typeid(object)), caller);
+    }
+
+    // "Foo" of a function signature such as "void ns::Widget::Foo(int) const".
+    static std::string MethodName(std::string_view signature);
+
+private:
+    static std::string TypeName(const std::type_info& type);
+    static void LogMethodCallOf(std::string_view typeName, const std::source_location& caller);
+};
