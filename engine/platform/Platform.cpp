@@ -60,6 +60,9 @@ bool Platform::StartWindow(const WindowSettings& settings)
     m_Window = std::move(window);
     Install(std::make_unique<GLRenderBackend>(m_Window->TakeContext()));
     m_Audio = SdlAudioDevice::Open();
+    // The input state (and its sampling hook) must stand before the first event is pumped:
+    // made inside the pump, its hook would miss that frame's sampling.
+    InputState::Get();
     m_InputHook = Engine::Current().AddPhaseHook(FramePhase::Input, [this] { PumpEvents(); }, kPumpHookOrder);
     return true;
 }
