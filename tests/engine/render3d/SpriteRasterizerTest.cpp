@@ -1,3 +1,4 @@
+#include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/MeshFilter.h"
@@ -147,6 +148,42 @@ TEST_F(MaskRig, TextureIsMappedUprightAndFlips)
     stamp->SetFlipX(true);
     world.Step();
     EXPECT_EQ(Texel(125, 125), Color32(0, 255, 0, 255));
+}
+
+TEST_F(MaskRig, AtlasRectsSampleLikeWholeTexturesAndTurnedStampsTurn)
+{
+    UseTarget(RenderTextureFormat::ARGB32);
+    // A 4 x 4 ramp, alone and inside an 8 x 4 atlas between other colours.
+    auto ramp = std::make_shared<Texture2D>(4, 4);
+    auto atlas = std::make_shared<Texture2D>(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+        {
+            const Color value(float(x - 2) / 3.f, float(y) / 3.f, 0.5f, 1.f);
+            atlas->SetPixel(x, y, x >= 2 && x < 6 ? value : Color::blue);
+            if (x >= 2 && x < 6)
+                ramp->SetPixel(x - 2, y, value);
+        }
+    SpriteRenderer* whole = Stamp(0.25f, 0.5f, Color::white, 12.f);
+    whole->SetSprite(std::make_shared<Sprite>(ramp, Rect(0.f, 0.f, 4.f, 4.f), Vector2(0.5f), 4.f));
+    SpriteRenderer* cut = Stamp(0.75f, 0.5f, Color::white, 12.f);
+    cut->SetSprite(std::make_shared<Sprite>(atlas, Rect(2.f, 0.f, 4.f, 4.f), Vector2(0.5f), 4.f));
+    world.Step();
+    // Both blocks are 12 x 12 texels from (58, 122) and (186, 122): upscaled, filtered, clamped.
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(Texel(58 + x, 122 + y), Texel(186 + x, 122 + y)) << x << "," << y;
+    EXPECT_EQ(Texel(58, 122).b, 128); // no blue of the atlas bled in at the edge
+
+    // Turned a quarter about z: the texture's bottom left comes out at the block's bottom right.
+    ramp->SetFilterMode(FilterMode::Point);
+    ramp->Apply();
+    cut->GetGameObject()->SetActive(false);
+    whole->GetTransform()->SetLocalRotation(QuaternionMath::Euler(0.f, 0.f, 90.f));
+    world.Step();
+    EXPECT_EQ(Texel(69, 123), Color32(ramp->GetPixel(0, 0)));
+    EXPECT_EQ(Texel(69, 132), Color32(ramp->GetPixel(3, 0)));
+    EXPECT_EQ(Texel(59, 132), Color32(ramp->GetPixel(3, 3)));
 }
 
 TEST_F(MaskRig, OnlyStampsTheMaskSeesAndOnlyWhileActive)

@@ -1,0 +1,365 @@
+#include "engine/render3d/SpritePainter.h"
+
+#include "engine/render3d/PixelBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
+
+namespace engine
+{
+namespace
+{
+constexpr float kByteToFloat = 1.f / 255.f;
+
+// Without SSE4.1 std::floor is a library call; this one is for the per-pixel work.
+inline int FastFloor(float value)
+{
+    const int truncated = int(value);
+    return truncated - int(value < float(truncated));
+}
+
+// Colours are 0..1 and blends are convex, so every result is in 0..1: no clamp needed.
+inline std::uint8_t ToByte(float value)
+{
+    return std::uint8_t(value * 255.f + 0.5f);
+}
+
+// The two texel rows around a height and the weight between them (point sampling: one row).
+struct RowPair
+{
+    int low, high;
+    float weight;
+};
+
+inline RowPair RowsAt(float texelY, int minY, int maxY, bool bilinear)
+{
+    if (!bilinear)
+    {
+        const int row = std::clamp(FastFloor(texelY), minY, maxY);
+        return {row, row, 0.f};
+    }
+    const float y = texelY - 0.5f;
+    const int below = FastFloor(y);
+    return {std::clamp(below, minY, maxY), std::clamp(below + 1, minY, maxY), y - float(below)};
+}
+
+// Entries first..last of the filtered line of one height: entry k holds texel minX + k - 1 with
+// `Channels` floats, and the entries just outside minX..maxX repeat the edge texels, so sampling
+// never needs to clamp. `line` must hold (maxX - minX + 3) entries.
+template <int Channels>
+void FilterRow(const float* texels, int width, int minX, int maxX, const RowPair& rows, int first, int last,
+               std::vector<float>& line)
+{
+    const int count = maxX - minX + 1;
+    const int from = std::max(first, 1), to = std::min(last, count);
+    const size_t stride = size_t(width + 2); // rows are padded, texel x at x + 1
+    const float* __restrict low = texels + (size_t(rows.low) * stride + size_t(minX + from)) * Channels;
+    const float* __restrict high = texels + (size_t(rows.high) * stride + size_t(minX + from)) * Channels;
+    float* __restrict out = line.data() + size_t(from) * Channels;
+    const int values = (to - from + 1) * Channels;
+    for (int j = 0; j < values; ++j)
+        out[j] = low[j] + (high[j] - low[j]) * rows.weight;
+    if (first == 0)
+        std::copy_n(line.data() + Channels, Channels, line.data());
+    if (last == count + 1)
+        std::copy_n(line.data() + size_t(count) * Channels, Channels,
+                    line.data() + size_t(count + 1) * Channels);
+}
+
+// One row of pixels of a square sprite: pixel `first + i` blends entries index[i] and the one
+// after of two padded lines of texels, `low` and `high`, weighing them by weight[i] across and by
+// `lowToHigh` between the lines (Vertical: otherwise the low line alone counts).
+template <bool OneChannel, bool Vertical>
+void BlendRow(const float* low, const float* high, float lowToHigh, const int* index, const float* weight,
+              int count, int first, const Vector4& color, std::uint8_t* row)
+{
+    constexpr int channels = OneChannel ? 2 : 4;
+    int i = 0;
+    if constexpr (OneChannel)
+    {
+        std::uint8_t* pixels = row + first;
+        const float red = color.x * 255.f;
+#if defined(__SSE2__)
+        // Four pixels at a time: a pixel's two (red, alpha) pairs of a line are one 16-byte load.
+        const __m128 redScale = _mm_set1_ps(red), alphaScale = _mm_set1_ps(color.w);
+        const __m128 one = _mm_set1_ps(1.f), half = _mm_set1_ps(0.5f), across = _mm_set1_ps(lowToHigh);
+        const __m128i zero = _mm_setzero_si128();
+        auto taps = [&](int k)
+        {
+            const __m128 below = _mm_loadu_ps(low + size_t(index[k]) * 2);
+            if constexpr (!Vertical)
+                return below;
+            const __m128 above = _mm_loadu_ps(high + size_t(index[k]) * 2);
+            return _mm_add_ps(below, _mm_mul_ps(_mm_sub_ps(above, below), across));
+        };
+        for (; i + 4 <= count; i += 4)
+        {
+            __m128 p0 = taps(i), p1 = taps(i + 1), p2 = taps(i + 2), p3 = taps(i + 3);
+            _MM_TRANSPOSE4_PS(p0, p1, p2, p3); // left red, left alpha, right red, right alpha
+            const __m128 w = _mm_loadu_ps(weight + i);
+            const __m128 r = _mm_mul_ps(_mm_add_ps(p0, _mm_mul_ps(_mm_sub_ps(p2, p0), w)), redScale);
+            const __m128 a = _mm_mul_ps(_mm_add_ps(p1, _mm_mul_ps(_mm_sub_ps(p3, p1), w)), alphaScale);
+            std::int32_t packed;
+            std::memcpy(&packed, pixels + i, 4);
+            const __m128i bytes =
+                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero), zero);
+            const __m128 target = _mm_cvtepi32_ps(bytes);
+            const __m128 out =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(target, _mm_sub_ps(one, a))), half);
+            const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(out), zero);
+            packed = _mm_cvtsi128_si32(_mm_packus_epi16(words, zero));
+            std::memcpy(pixels + i, &packed, 4);
+        }
+#endif
+        for (; i < count; ++i)
+        {
+            float t[4];
+            const float* below = low + size_t(index[i]) * channels;
+            const float* above = Vertical ? high + size_t(index[i]) * channels : below;
+            for (int c = 0; c < 4; ++c)
+                t[c] = below[c] + (above[c] - below[c]) * lowToHigh;
+            const float w = weight[i];
+            const float alpha = (t[1] + (t[3] - t[1]) * w) * color.w;
+            pixels[i] = std::uint8_t((t[0] + (t[2] - t[0]) * w) * red * alpha +
+                                     float(pixels[i]) * (1.f - alpha) + 0.5f);
+        }
+    }
+    else
+    {
+        std::uint8_t* pixels = row + size_t(first) * 4;
+        for (; i < count; ++i)
+        {
+            float t[8];
+            const float* below = low + size_t(index[i]) * channels;
+            const float* above = Vertical ? high + size_t(index[i]) * channels : below;
+            for (int c = 0; c < 8; ++c)
+                t[c] = below[c] + (above[c] - below[c]) * lowToHigh;
+            const float w = weight[i];
+            const float alpha = (t[3] + (t[7] - t[3]) * w) * color.w;
+            const float keep = (1.f - alpha) * kByteToFloat;
+            std::uint8_t* pixel = pixels + size_t(i) * 4;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = ToByte((t[c] + (t[c + 4] - t[c]) * w) * color[c] * alpha + float(pixel[c]) * keep);
+            pixel[3] = ToByte(alpha + float(pixel[3]) * keep);
+        }
+    }
+}
+
+// The pixels first..last (already clipped) whose centres give a parameter in [0, 1), the
+// parameter being linear in the pixel index.
+void Inside(float atZero, float perPixel, int& first, int& last)
+{
+    auto in = [&](int i)
+    {
+        const float p = atZero + perPixel * float(i);
+        return p >= 0.f && p < 1.f;
+    };
+    if (std::fabs(perPixel) > 1e-20f)
+    {
+        float low = -atZero / perPixel, high = (1.f - atZero) / perPixel;
+        if (low > high)
+            std::swap(low, high);
+        first = std::max(first, FastFloor(low) - 1);
+        last = std::min(last, FastFloor(high) + 1);
+    }
+    while (first <= last && !in(first))
+        ++first;
+    while (last >= first && !in(last))
+        --last;
+}
+
+Vector4 TexelAt(const float* rgba, int width, int x, int y)
+{
+    const float* t = rgba + (size_t(y) * size_t(width + 2) + size_t(x + 1)) * 4;
+    return {t[0], t[1], t[2], t[3]};
+}
+} // namespace
+
+void SpritePainter::Paint(const SpriteQuad& quad, const SpriteTexels& texels, const PixelBox& clip,
+                          PixelBuffer& target)
+{
+    const Rect& rect = quad.texelRect;
+    if (!texels.rgba || rect.width <= 0.f || rect.height <= 0.f || quad.color.w <= 0.f)
+        return;
+    const TexelBounds bounds{std::clamp(FastFloor(rect.XMin()), 0, texels.width - 1),
+                             std::clamp(int(std::ceil(rect.XMax())) - 1, 0, texels.width - 1),
+                             std::clamp(FastFloor(rect.YMin()), 0, texels.height - 1),
+                             std::clamp(int(std::ceil(rect.YMax())) - 1, 0, texels.height - 1)};
+    const float size = std::fabs(quad.u.x) + std::fabs(quad.v.y) + std::fabs(quad.u.y) + std::fabs(quad.v.x);
+    if (std::fabs(quad.u.y) <= 1e-6f * size && std::fabs(quad.v.x) <= 1e-6f * size)
+        PaintSquare(quad, texels, bounds, clip, target);
+    else
+        PaintTurned(quad, texels, bounds, clip, target);
+}
+
+void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texels, const TexelBounds& bounds,
+                                const PixelBox& clip, PixelBuffer& target)
+{
+    if (std::fabs(quad.u.x) < 1e-12f || std::fabs(quad.v.y) < 1e-12f)
+        return;
+    // s depends on the column alone and t on the row alone.
+    const float sPerX = 1.f / quad.u.x, tPerY = 1.f / quad.v.y;
+    const float sAtZero = (0.5f - quad.origin.x) * sPerX, tAtZero = (0.5f - quad.origin.y) * tPerY;
+    int first = clip.x0, last = clip.x1 - 1, bottom = clip.y0, top = clip.y1 - 1;
+    Inside(sAtZero, sPerX, first, last);
+    Inside(tAtZero, tPerY, bottom, top);
+    if (first > last || bottom > top)
+        return;
+
+    const Rect& rect = quad.texelRect;
+    const int count = last - first + 1;
+    m_ColumnIndex.resize(size_t(count));
+    m_ColumnWeight.resize(size_t(count));
+    const int texelCount = bounds.maxX - bounds.minX + 1;
+    for (int i = 0; i < count; ++i)
+    {
+        const float texelX = rect.x + (sAtZero + sPerX * float(first + i)) * rect.width;
+        // Line index k holds texel minX + k - 1 (index 0 is the padding).
+        const float at = texelX - float(bounds.minX) + (quad.bilinear ? 0.5f : 1.f);
+        const int index = std::clamp(FastFloor(at), 0, texelCount);
+        m_ColumnIndex[size_t(i)] = index;
+        m_ColumnWeight[size_t(i)] = quad.bilinear ? std::clamp(at - float(index), 0.f, 1.f) : 0.f;
+    }
+    const bool oneChannel = target.Format() != TextureFormat::RGBA32;
+    m_Line.resize(size_t(texelCount + 2) * (oneChannel ? 2 : 4));
+    // A sprite as wide as its texture reads the padded texture rows directly; one cut from an
+    // atlas filters its rows first, so that sampling clamps to its rect.
+    const bool fullWidth = bounds.minX == 0 && bounds.maxX == texels.width - 1;
+    const size_t rowBytes = size_t(target.Width()) * size_t(BytesPerPixel(target.Format()));
+    std::uint8_t* bytes = target.Bytes().data();
+    for (int y = bottom; y <= top; ++y)
+    {
+        const float texelY = rect.y + (tAtZero + tPerY * float(y)) * rect.height;
+        const RowPair rows = RowsAt(texelY, bounds.minY, bounds.maxY, quad.bilinear);
+        // Pixels whose texels are all transparent stay as they are: leave them out.
+        int visibleFrom = texels.visibleFrom[rows.low], visibleTo = texels.visibleTo[rows.low];
+        if (rows.weight > 0.f)
+        {
+            visibleFrom = std::min(visibleFrom, texels.visibleFrom[rows.high]);
+            visibleTo = std::max(visibleTo, texels.visibleTo[rows.high]);
+        }
+        // As line entries: a column reading entries k and k + 1 shows something when k lies here.
+        const int entryFrom = std::max(visibleFrom, bounds.minX) - bounds.minX,
+                  entryTo = std::min(visibleTo, bounds.maxX) - bounds.minX + 1;
+        if (entryFrom > entryTo)
+            continue;
+        auto visible = [&](int column)
+        {
+            const int k = m_ColumnIndex[size_t(column)];
+            return k >= entryFrom && k <= entryTo;
+        };
+        int from = 0, to = count - 1;
+        while (from <= to && !visible(from))
+            ++from;
+        while (to >= from && !visible(to))
+            --to;
+        if (from > to)
+            continue;
+        const int* index = m_ColumnIndex.data() + from;
+        const float* weight = m_ColumnWeight.data() + from;
+        const int columns = to - from + 1;
+        std::uint8_t* row = bytes + size_t(y) * rowBytes;
+        const int channels = oneChannel ? 2 : 4;
+        const float* cache = oneChannel ? texels.redAlpha : texels.rgba;
+        if (fullWidth)
+        {
+            // The padded texture rows are the lines themselves.
+            const size_t stride = size_t(texels.width + 2) * size_t(channels);
+            const float* low = cache + size_t(rows.low) * stride;
+            const float* high = cache + size_t(rows.high) * stride;
+            if (oneChannel)
+                BlendRow<true, true>(low, high, rows.weight, index, weight, columns, first + from, quad.color,
+                                     row);
+            else
+                BlendRow<false, true>(low, high, rows.weight, index, weight, columns, first + from,
+                                      quad.color, row);
+            continue;
+        }
+        const int entryLow = std::min(index[0], index[columns - 1]);
+        const int entryHigh = std::max(index[0], index[columns - 1]) + 1;
+        const float* line = m_Line.data();
+        if (oneChannel)
+        {
+            FilterRow<2>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
+            BlendRow<true, false>(line, line, 0.f, index, weight, columns, first + from, quad.color, row);
+        }
+        else
+        {
+            FilterRow<4>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
+            BlendRow<false, false>(line, line, 0.f, index, weight, columns, first + from, quad.color, row);
+        }
+    }
+}
+
+void SpritePainter::PaintTurned(const SpriteQuad& quad, const SpriteTexels& texels, const TexelBounds& bounds,
+                                const PixelBox& clip, PixelBuffer& target)
+{
+    const Vector2 &o = quad.origin, &u = quad.u, &v = quad.v;
+    const float det = u.x * v.y - u.y * v.x;
+    if (std::fabs(det) < 1e-12f)
+        return;
+    const int rowFirst = std::max(clip.y0, FastFloor(o.y + std::min(0.f, u.y) + std::min(0.f, v.y)));
+    const int rowLast = std::min(clip.y1 - 1, int(std::ceil(o.y + std::max(0.f, u.y) + std::max(0.f, v.y))));
+    const int colFirst = std::max(clip.x0, FastFloor(o.x + std::min(0.f, u.x) + std::min(0.f, v.x)));
+    const int colLast = std::min(clip.x1 - 1, int(std::ceil(o.x + std::max(0.f, u.x) + std::max(0.f, v.x))));
+    const float sPerX = v.y / det, tPerX = -u.y / det;
+    const Rect& rect = quad.texelRect;
+    const int bytesPerPixel = BytesPerPixel(target.Format());
+    for (int y = rowFirst; y <= rowLast; ++y)
+    {
+        const float dy = float(y) + 0.5f - o.y;
+        // s and t at the centre of column 0 of this row.
+        const float s0 = ((0.5f - o.x) * v.y - dy * v.x) / det;
+        const float t0 = (dy * u.x - (0.5f - o.x) * u.y) / det;
+        int first = colFirst, last = colLast;
+        Inside(s0, sPerX, first, last);
+        Inside(t0, tPerX, first, last);
+        std::uint8_t* row =
+            target.Bytes().data() + size_t(y) * size_t(target.Width()) * size_t(bytesPerPixel);
+        for (int x = first; x <= last; ++x)
+        {
+            const float s = s0 + sPerX * float(x), t = t0 + tPerX * float(x);
+            if (s < 0.f || s >= 1.f || t < 0.f || t >= 1.f)
+                continue; // the two ranges need not overlap on every column
+            float tx = rect.x + s * rect.width, ty = rect.y + t * rect.height;
+            Vector4 texel;
+            if (!quad.bilinear)
+                texel =
+                    TexelAt(texels.rgba, texels.width, std::clamp(FastFloor(tx), bounds.minX, bounds.maxX),
+                            std::clamp(FastFloor(ty), bounds.minY, bounds.maxY));
+            else
+            {
+                tx -= 0.5f;
+                const int fx = FastFloor(tx);
+                const float wx = tx - float(fx);
+                const int x0 = std::clamp(fx, bounds.minX, bounds.maxX),
+                          x1 = std::clamp(fx + 1, bounds.minX, bounds.maxX);
+                const RowPair rows = RowsAt(ty, bounds.minY, bounds.maxY, true);
+                const Vector4 a = TexelAt(texels.rgba, texels.width, x0, rows.low);
+                const Vector4 b = TexelAt(texels.rgba, texels.width, x1, rows.low);
+                const Vector4 c = TexelAt(texels.rgba, texels.width, x0, rows.high);
+                const Vector4 d = TexelAt(texels.rgba, texels.width, x1, rows.high);
+                const Vector4 lower = a + (b - a) * wx, upper = c + (d - c) * wx;
+                texel = lower + (upper - lower) * rows.weight;
+            }
+            const Vector4 source = texel * quad.color;
+            const float keep = (1.f - source.w) * kByteToFloat;
+            std::uint8_t* pixel = row + size_t(x) * size_t(bytesPerPixel);
+            if (bytesPerPixel == 1)
+                pixel[0] = ToByte(source.x * source.w + float(pixel[0]) * keep);
+            else
+            {
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = ToByte(source[c] * source.w + float(pixel[c]) * keep);
+                pixel[3] = ToByte(source.w + float(pixel[3]) * keep);
+            }
+        }
+    }
+}
+
+} // namespace engine

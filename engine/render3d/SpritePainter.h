@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+class PixelBuffer;
+
+// The texels of a texture as floats 0..1, rows from the bottom, each row padded with a copy of
+// its first texel before it and of its last after it (texel x at x + 1 of width + 2): all four
+// channels, and red with alpha alone (what a one-channel target needs); and per row the first
+// and last column whose alpha is not 0 (first above last for a clear row).
+struct SpriteTexels
+{
+    const float* rgba = nullptr;
+    const float* redAlpha = nullptr;
+    const int* visibleFrom = nullptr;
+    const int* visibleTo = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Where a sprite lands: pixel = origin + s * u + t * v for (s, t) in [0, 1)^2 across `texelRect`.
+struct SpriteQuad
+{
+    Vector2 origin{0.f};
+    Vector2 u{0.f};
+    Vector2 v{0.f};
+    Rect texelRect;
+    Vector4 color{1.f}; // 0..1
+    bool bilinear = true;
+};
+
+// Paints one sprite quad into a pixel buffer: every pixel whose centre lies inside the quad gets
+// the filtered texel times the colour, blended over it with straight alpha. Filtering clamps to
+// the texel rect. Sprites square to the target (the paint stamps) take a fast path that filters
+// each row of the texture once; turned ones are sampled pixel by pixel.
+class SpritePainter
+{
+public:
+    struct PixelBox
+    {
+        int x0, y0, x1, y1; // x1 and y1 excluded
+    };
+
+    void Paint(const SpriteQuad& quad, const SpriteTexels& texels, const PixelBox& clip, PixelBuffer& target);
+
+private:
+    struct TexelBounds
+    {
+        int minX, maxX, minY, maxY; // inclusive
+    };
+
+    void PaintSquare(const SpriteQuad& quad, const SpriteTexels& texels, const TexelBounds& bounds,
+                     const PixelBox& clip, PixelBuffer& target);
+    void PaintTurned(const SpriteQuad& quad, const SpriteTexels& texels, const TexelBounds& bounds,
+                     const PixelBox& clip, PixelBuffer& target);
+
+    // Scratch kept between sprites: one texture row filtered to the height a pixel row samples,
+    // and where each column of pixels samples it.
+    std::vector<float> m_Line;
+    std::vector<int> m_ColumnIndex;
+    std::vector<float> m_ColumnWeight;
+};
+
+} // namespace engine
