@@ -6,6 +6,7 @@
 #include "engine/render3d/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UISystem.h"
 
 #include <cmath>
@@ -75,7 +76,7 @@ void Canvas::SetScaleFactor(float factor)
 bool Canvas::IsRootCanvas() const
 {
     for (const GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
-        if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActive())
+        if (UIParts::Of(*object).canvas)
             return false;
     return true;
 }
@@ -84,7 +85,7 @@ Canvas* Canvas::RootCanvas() const
 {
     Canvas* root = const_cast<Canvas*>(this);
     for (const GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActive())
+        if (Canvas* canvas = UIParts::Of(*object).canvas)
             root = canvas;
     return root;
 }
@@ -122,7 +123,7 @@ Canvas* Canvas::Find(const Transform* transform)
 {
     for (const GameObject* object = transform ? transform->GetGameObject() : nullptr; object;
          object = object->ParentObject())
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActive())
+        if (Canvas* canvas = UIParts::Of(*object).canvas)
             return canvas;
     return nullptr;
 }

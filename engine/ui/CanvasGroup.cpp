@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/UIParts.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ float CanvasGroup::GroupAlpha(const GameObject& object)
 {
     float alpha = 1.f;
     for (const GameObject* at = &object; at; at = at->ParentObject())
-        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>(); group && group->IsActive())
+        if (const CanvasGroup* group = UIParts::Of(*at).group)
         {
             alpha *= group->m_Alpha;
             if (group->m_IgnoreParentGroups)
@@ -54,7 +55,7 @@ float CanvasGroup::GroupAlpha(const GameObject& object)
 bool CanvasGroup::AllowsInteraction(const GameObject& object)
 {
     for (const GameObject* at = &object; at; at = at->ParentObject())
-        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>(); group && group->IsActive())
+        if (const CanvasGroup* group = UIParts::Of(*at).group)
         {
             if (!group->m_Interactable)
                 return false;

@@ -5,6 +5,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     UISystem& system = UISystem::Get();
     system.UpdateLayout();
+    const UIParts::Freeze freeze;
     for (const GraphicRaycaster* raycaster : system.Raycasters())
         if (raycaster->IsActive())
             raycaster->Raycast(eventData, results);

@@ -7,6 +7,7 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -127,30 +128,20 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
     bool ignoreParentGroups = false;
     for (const GameObject* object = GetGameObject(); object; object = object->ParentObject())
     {
-        bool lastLevel = false;
-        for (const auto& component : object->Components())
+        const UIParts& parts = UIParts::Of(*object);
+        for (const UIParts::Filter& filter : parts.filters)
         {
-            if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()))
-            {
-                // A canvas with its own sorting is where the filters of this graphic end.
-                if (canvas->IsActive() && canvas->OverrideSorting())
-                    lastLevel = true;
-                continue;
-            }
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
-            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-            if (!filter || (behaviour && !behaviour->IsActiveAndEnabled()))
-                continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+            if (filter.group)
             {
                 if (ignoreParentGroups)
                     continue;
-                ignoreParentGroups = group->IgnoreParentGroups();
+                ignoreParentGroups = filter.group->IgnoreParentGroups();
             }
-            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera))
+            if (!filter.filter->IsRaycastLocationValid(screenPoint, eventCamera))
                 return false;
         }
-        if (lastLevel)
+        // A canvas with its own sorting is where the filters of this graphic end.
+        if (parts.canvas && parts.canvas->OverrideSorting())
             break;
     }
     return true;

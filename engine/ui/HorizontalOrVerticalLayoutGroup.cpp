@@ -1,6 +1,5 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -24,22 +23,16 @@ void HorizontalOrVerticalLayoutGroup::SetFlag(bool& flag, bool value)
     SetDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
-                                                 float& flexible) const
+LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const
 {
+    LayoutUtility::Sizes sizes;
     if (m_ChildControl[axis])
-    {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
-    }
+        sizes = LayoutUtility::GetSizes(child, axis);
     else
-    {
-        min = preferred = child.GetRect().Size()[axis];
-        flexible = 0.f;
-    }
+        sizes.min = sizes.preferred = child.GetRect().Size()[axis];
     if (m_ChildForceExpand[axis])
-        flexible = std::max(flexible, 1.f);
+        sizes.flexible = std::max(sizes.flexible, 1.f);
+    return sizes;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical)
@@ -49,10 +42,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical)
     float totalPreferred = padding;
     float totalFlexible = 0.f;
     const bool across = vertical != (axis == 1);
+    std::vector<LayoutUtility::Sizes>& sizes = m_Sizes[axis];
+    sizes.clear();
     for (const RectTransform* child : RectChildren())
     {
-        float min = 0.f, preferred = 0.f, flexible = 0.f;
-        ChildSizes(*child, axis, min, preferred, flexible);
+        sizes.push_back(ChildSizes(*child, axis));
+        const auto [min, preferred, flexible] = sizes.back();
         if (across)
         {
             totalMin = std::max(min + padding, totalMin);
@@ -80,17 +75,20 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
     const bool control = m_ChildControl[axis];
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical != (axis == 1);
-    std::vector<RectTransform*> children = RectChildren();
-    if (m_Reverse)
-        std::reverse(children.begin(), children.end());
+    const std::vector<RectTransform*>& children = RectChildren();
+    if (m_Sizes[axis].size() != children.size())
+        CalcAlongAxis(axis, vertical);
+    const size_t count = children.size();
+    // The child at place i along the axis, first to last (or last to first when reversed).
+    const auto at = [&](size_t i) { return m_Reverse ? count - 1 - i : i; };
 
     if (across)
     {
         const float inner = size - float(Padding().Along(axis));
-        for (RectTransform* child : children)
+        for (size_t i = 0; i < count; ++i)
         {
-            float min = 0.f, preferred = 0.f, flexible = 0.f;
-            ChildSizes(*child, axis, min, preferred, flexible);
+            RectTransform* child = children[at(i)];
+            const auto [min, preferred, flexible] = m_Sizes[axis][at(i)];
             const float space = std::clamp(inner, min, flexible > 0.f ? size : preferred);
             const float start = StartOffset(axis, space);
             if (control)
@@ -114,10 +112,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
     float minToPreferred = 0.f;
     if (TotalMin(axis) != TotalPreferred(axis))
         minToPreferred = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.f, 1.f);
-    for (RectTransform* child : children)
+    for (size_t i = 0; i < count; ++i)
     {
-        float min = 0.f, preferred = 0.f, flexible = 0.f;
-        ChildSizes(*child, axis, min, preferred, flexible);
+        RectTransform* child = children[at(i)];
+        const auto [min, preferred, flexible] = m_Sizes[axis][at(i)];
         const float childSize = min + (preferred - min) * minToPreferred + flexible * flexibleMultiplier;
         if (control)
             SetChildAlongAxis(*child, axis, position, childSize);

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
+
+#include <vector>
 
 namespace engine
 {
@@ -30,12 +33,14 @@ protected:
 
 private:
     void SetFlag(bool& flag, bool value);
-    void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+    LayoutUtility::Sizes ChildSizes(const RectTransform& child, int axis) const;
 
     float m_Spacing = 0.f;
     bool m_ChildForceExpand[2] = {true, true};
     bool m_ChildControl[2] = {true, true};
     bool m_Reverse = false;
+    // The children's sizes found by the calculation of each axis, used again to place them.
+    std::vector<LayoutUtility::Sizes> m_Sizes[2];
 };
 
 } // namespace engine

@@ -7,19 +7,6 @@
 namespace engine
 {
 
-namespace
-{
-bool IgnoresLayout(const GameObject& object)
-{
-    for (const auto& component : object.Components())
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.get()))
-            if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-                (!behaviour || behaviour->IsActiveAndEnabled()) && ignorer->IgnoreLayout())
-                return true;
-    return false;
-}
-} // namespace
-
 void LayoutGroup::SetPadding(const RectOffset& padding)
 {
     if (padding == m_Padding)
@@ -40,8 +27,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
 {
     m_RectChildren.clear();
     for (const auto& child : GetGameObject()->Children())
-        if (child->ActiveInHierarchy() && !IgnoresLayout(*child))
-            if (auto* rect = dynamic_cast<RectTransform*>(child->GetTransform()))
+        if (child->ActiveInHierarchy())
+            if (auto* rect = RectTransform::From(child->GetTransform()); rect && !rect->Parts().IgnoresLayout())
                 m_RectChildren.push_back(rect);
 }
 
@@ -97,11 +84,8 @@ void LayoutGroup::OnRectTransformDimensionsChange()
 {
     // Only the outermost group reacts: inner ones are laid out by it.
     const RectTransform* parent = GetRectTransform() ? GetRectTransform()->ParentRect() : nullptr;
-    if (parent)
-        for (const auto& component : parent->GetGameObject()->Components())
-            if (dynamic_cast<const ILayoutGroup*>(component.get()))
-                return;
-    SetDirty();
+    if (!parent || !parent->Parts().hasLayoutGroup)
+        SetDirty();
 }
 
 } // namespace engine

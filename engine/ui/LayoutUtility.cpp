@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
 
-#include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,54 +9,57 @@
 namespace engine
 {
 
-namespace
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis)
 {
-template <class Property> float LayoutProperty(const RectTransform& rect, Property property, float fallback)
-{
-    float value = fallback;
-    int priority = std::numeric_limits<int>::min();
-    for (const auto& component : rect.GetGameObject()->Components())
+    // Per property: the highest priority with an opinion wins, ties take the largest value.
+    struct Pick
     {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (!element || (behaviour && !behaviour->IsActiveAndEnabled()))
-            continue;
-        const float wanted = property(*element);
-        if (wanted < 0.f)
-            continue;
-        const int elementPriority = element->LayoutPriority();
-        if (elementPriority > priority)
+        float value = 0.f;
+        int priority = std::numeric_limits<int>::min();
+        void Offer(float wanted, int elementPriority)
         {
-            priority = elementPriority;
-            value = wanted;
+            if (wanted < 0.f)
+                return;
+            if (elementPriority > priority || (elementPriority == priority && wanted > value))
+            {
+                priority = elementPriority;
+                value = wanted;
+            }
         }
-        else if (elementPriority == priority && wanted > value)
+    };
+    Pick min, preferred, flexible;
+    for (const ILayoutElement* element : rect.Parts().layoutElements)
+    {
+        const int priority = element->LayoutPriority();
+        if (axis == 0)
         {
-            value = wanted;
+            min.Offer(element->MinWidth(), priority);
+            preferred.Offer(element->PreferredWidth(), priority);
+            flexible.Offer(element->FlexibleWidth(), priority);
+        }
+        else
+        {
+            min.Offer(element->MinHeight(), priority);
+            preferred.Offer(element->PreferredHeight(), priority);
+            flexible.Offer(element->FlexibleHeight(), priority);
         }
     }
-    return value;
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
-} // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.f);
+    return GetSizes(rect, axis).min;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {
-    const float preferred =
-        axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.f)
-                  : LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.f);
-    return std::max(GetMinSize(rect, axis), preferred);
+    return GetSizes(rect, axis).preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.f);
+    return GetSizes(rect, axis).flexible;
 }
 
 } // namespace engine

@@ -11,6 +11,15 @@ class RectTransform;
 class LayoutUtility
 {
 public:
+    struct Sizes
+    {
+        float min = 0.f;
+        float preferred = 0.f; // never below min
+        float flexible = 0.f;
+    };
+    // All three in one look at the object's elements.
+    static Sizes GetSizes(const RectTransform& rect, int axis);
+
     static float GetMinSize(const RectTransform& rect, int axis);
     // Never below the minimum size.
     static float GetPreferredSize(const RectTransform& rect, int axis);

@@ -17,9 +17,16 @@ void MarkStructure()
 }
 } // namespace
 
-RectTransform* RectTransform::ParentRect() const
+const UIParts& RectTransform::RefreshParts(std::uint64_t epoch) const
 {
-    return dynamic_cast<RectTransform*>(Parent());
+    const std::uint64_t signature = UIParts::Signature(*GetGameObject());
+    if (signature != m_PartsSignature)
+    {
+        m_Parts.Collect(*GetGameObject());
+        m_PartsSignature = signature;
+    }
+    m_PartsEpoch = epoch;
+    return m_Parts;
 }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor)
@@ -167,7 +174,7 @@ void RectTransform::Apply()
     if (rectChanged && GetGameObject())
     {
         for (const auto& child : GetGameObject()->Children())
-            if (auto* childRect = dynamic_cast<RectTransform*>(child->GetTransform()))
+            if (auto* childRect = From(child->GetTransform()))
                 childRect->Apply();
         NotifyDimensionsChanged();
     }
@@ -184,16 +191,18 @@ void RectTransform::ApplyIfParentMoved() const
 
 void RectTransform::NotifyDimensionsChanged()
 {
-    const auto& components = GetGameObject()->Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<UIBehaviour*>(components[i].get()); behaviour && behaviour->IsActive())
-            Engine::SafeCall(behaviour, "OnRectTransformDimensionsChange",
-                             [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
+    // By index, fetched afresh: a callback may change the object's components.
+    for (size_t i = 0; i < Parts().behaviours.size(); ++i)
+    {
+        UIBehaviour* behaviour = Parts().behaviours[i];
+        Engine::SafeCall(behaviour, "OnRectTransformDimensionsChange",
+                         [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
+    }
 }
 
 void RectTransform::MarkLayoutAround(Transform* parent)
 {
-    if (auto* parentRect = dynamic_cast<RectTransform*>(parent))
+    if (RectTransform* parentRect = From(parent))
         LayoutRebuilder::MarkLayoutForRebuild(*parentRect);
 }
 
@@ -203,10 +212,8 @@ void RectTransform::OnParentChanged()
     Apply();
     MarkLayoutAround(Parent());
     MarkStructure();
-    const auto& components = GetGameObject()->Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<UIBehaviour*>(components[i].get()); behaviour && behaviour->IsActive())
-            behaviour->OnTransformParentChanged();
+    for (size_t i = 0; i < Parts().behaviours.size(); ++i)
+        Parts().behaviours[i]->OnTransformParentChanged();
 }
 
 void RectTransform::OnTransformChanged()

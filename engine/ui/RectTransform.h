@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/math/Rect.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UIParts.h"
 
 #include <array>
+#include <typeinfo>
 
 namespace engine
 {
@@ -63,8 +65,21 @@ public:
     // Anchors the rect to one edge of the parent, `inset` from it, `size` long.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+    // The transform as a rect transform, or none; cheaper than a dynamic cast in the hot paths.
+    static RectTransform* From(Transform* transform)
+    {
+        return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform)
+                                                                          : nullptr;
+    }
+    static const RectTransform* From(const Transform* transform) { return From(const_cast<Transform*>(transform)); }
     // The parent's rect transform, or none when the parent has a plain transform.
-    RectTransform* ParentRect() const;
+    RectTransform* ParentRect() const { return From(Parent()); }
+    // The live UI components of this object, found again only when they change.
+    const UIParts& Parts() const
+    {
+        const std::uint64_t epoch = UIParts::Freeze::Epoch();
+        return epoch != 0 && epoch == m_PartsEpoch ? m_Parts : RefreshParts(epoch);
+    }
 
 protected:
     void OnParentChanged() override;
@@ -77,6 +92,7 @@ private:
     // Recomputes the rect and the local position from the anchored values and the parent.
     void Apply();
     void ApplyIfParentMoved() const;
+    const UIParts& RefreshParts(std::uint64_t epoch) const;
     Rect ParentRectValue() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     void NotifyDimensionsChanged();
@@ -91,6 +107,9 @@ private:
     Vector2 m_AppliedLocal{0.f}; // the local x, y last written by Apply
     Ref<Transform> m_AppliedParent; // the parent whose rect m_Rect was computed for
     bool m_Applying = false;
+    mutable UIParts m_Parts;
+    mutable std::uint64_t m_PartsSignature = 0;
+    mutable std::uint64_t m_PartsEpoch = 0;
 };
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/ui/RectTransformUtility.h"
 
-#include "engine/math/Plane.h"
 #include "engine/render3d/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine
@@ -28,24 +28,27 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint)
 {
-    worldPoint = Vector3(0.f);
-    const Ray ray = ScreenPointToRay(camera, screenPoint);
-    const Plane plane(rect.Rotation() * Vec3::back, rect.Position());
-    float distance = 0.f;
-    if (!plane.Raycast(ray, distance))
-        return false;
-    worldPoint = ray.GetPoint(distance);
-    return true;
+    Vector2 local;
+    const bool hit = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local);
+    worldPoint = hit ? Vector3(rect.LocalToWorldMatrix() * Vector4(local, 0.f, 1.f)) : Vector3(0.f);
+    return hit;
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                               const Camera* camera, Vector2& localPoint)
 {
+    // The ray in the rect's own space meets its plane where z is 0.
     localPoint = Vector2(0.f);
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
+    const Ray ray = ScreenPointToRay(camera, screenPoint);
+    const Matrix4x4 toLocal = rect.WorldToLocalMatrix();
+    const Vector3 origin(toLocal * Vector4(ray.Origin(), 1.f));
+    const Vector3 direction(toLocal * Vector4(ray.Direction(), 0.f));
+    if (std::abs(direction.z) < 1e-8f)
         return false;
-    localPoint = Vector2(rect.InverseTransformPoint(world));
+    const float distance = -origin.z / direction.z;
+    if (distance < 0.f)
+        return false;
+    localPoint = Vector2(origin + direction * distance);
     return true;
 }
 

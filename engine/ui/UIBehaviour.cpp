@@ -7,7 +7,7 @@ namespace engine
 
 RectTransform* UIBehaviour::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::From(GetTransform());
 }
 
 } // namespace engine

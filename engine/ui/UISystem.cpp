@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIParts.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -70,30 +71,18 @@ void Walk(GameObject& object, Canvas& root, const Camera* camera, std::vector<Ba
 {
     if (!object.ActiveInHierarchy())
         return;
-    Graphic* graphic = nullptr;
-    const Mask* mask = nullptr;
-    bool rectMask = false;
-    for (const auto& component : object.Components())
+    const UIParts& parts = UIParts::Of(object);
+    if (parts.canvas && parts.canvas != &root && parts.canvas->OverrideSorting())
     {
-        Component* raw = component.get();
-        if (auto* canvas = dynamic_cast<Canvas*>(raw))
-        {
-            if (canvas != &root && canvas->IsActive() && canvas->OverrideSorting())
-            {
-                batches.push_back({canvas->SortingOrder(), {}});
-                batch = batches.size() - 1;
-            }
-        }
-        else if (auto* group = dynamic_cast<CanvasGroup*>(raw); group && group->IsActive())
-            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-        else if (auto* found = dynamic_cast<Graphic*>(raw); found && found->IsActive())
-            graphic = found;
-        else if (auto* foundMask = dynamic_cast<Mask*>(raw); foundMask && foundMask->IsActive())
-            mask = foundMask;
-        else if (auto* clipper = dynamic_cast<RectMask2D*>(raw); clipper && clipper->IsActive())
-            rectMask = true;
+        batches.push_back({parts.canvas->SortingOrder(), {}});
+        batch = batches.size() - 1;
     }
-    const auto* rect = dynamic_cast<const RectTransform*>(object.GetTransform());
+    if (const CanvasGroup* group = parts.group)
+        state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
+    Graphic* graphic = parts.graphic;
+    const Mask* mask = parts.mask;
+    const bool rectMask = parts.rectMask != nullptr;
+    const auto* rect = RectTransform::From(object.GetTransform());
     if (rectMask && rect)
         Clip(state, *rect, camera);
     if (graphic)
@@ -253,6 +242,7 @@ void UISystem::RefreshOrder()
         return a->SortingOrder() < b->SortingOrder();
     });
 
+    const UIParts::Freeze freeze;
     std::vector<Batch> batches;
     for (Canvas* root : roots)
     {
