@@ -109,26 +109,29 @@ bool Input::GetKeyUp(KeyCode key)
     return ValidKey(key) && State().Key(static_cast<int>(key)).up;
 }
 
-bool Input::AnyKey()
+namespace
+{
+// Whether any key or mouse button has the flag set this frame.
+bool AnyButton(bool InputState::ButtonState::*flag)
 {
     for (int key = 1; key < InputState::KeyCount; ++key)
-        if (State().Key(key).held)
+        if (State().Key(key).*flag)
             return true;
     for (int button = 0; button < InputState::MouseButtons; ++button)
-        if (State().Mouse(button).held)
+        if (State().Mouse(button).*flag)
             return true;
     return false;
+}
+} // namespace
+
+bool Input::AnyKey()
+{
+    return AnyButton(&InputState::ButtonState::held);
 }
 
 bool Input::AnyKeyDown()
 {
-    for (int key = 1; key < InputState::KeyCount; ++key)
-        if (State().Key(key).down)
-            return true;
-    for (int button = 0; button < InputState::MouseButtons; ++button)
-        if (State().Mouse(button).down)
-            return true;
-    return false;
+    return AnyButton(&InputState::ButtonState::down);
 }
 
 float Input::GetAxis(std::string_view axisName)

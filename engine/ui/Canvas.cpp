@@ -14,25 +14,16 @@
 namespace engine
 {
 
-namespace
-{
-void MarkStructure()
-{
-    if (UISystem* system = UISystem::Find())
-        system->MarkStructureChanged();
-}
-} // namespace
-
 void Canvas::SetRenderMode(RenderMode mode)
 {
     m_RenderMode = mode;
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 void Canvas::SetWorldCamera(Camera* camera)
 {
     m_WorldCamera = camera;
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 void Canvas::SetPlaneDistance(float distance)
@@ -43,13 +34,13 @@ void Canvas::SetPlaneDistance(float distance)
 void Canvas::SetSortingOrder(int order)
 {
     m_SortingOrder = order;
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 void Canvas::SetOverrideSorting(bool overrideSorting)
 {
     m_OverrideSorting = overrideSorting;
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 float Canvas::ScaleFactor() const

@@ -33,8 +33,7 @@ void Graphic::SetColor(const Color& color)
 void Graphic::SetMaskable(bool maskable)
 {
     m_Maskable = maskable;
-    if (UISystem* system = UISystem::Find())
-        system->MarkStructureChanged();
+    UISystem::StructureChanged();
 }
 
 Canvas* Graphic::GetCanvas() const
@@ -155,8 +154,7 @@ void Graphic::OnEnable()
 
 void Graphic::OnDisable()
 {
-    if (UISystem* system = UISystem::Find())
-        system->MarkStructureChanged();
+    UISystem::StructureChanged();
     m_Depth = -1;
     SetLayoutDirty();
 }

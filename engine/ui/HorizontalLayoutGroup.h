@@ -9,14 +9,7 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
     ENGINE_COMPONENT(HorizontalLayoutGroup)
 public:
-    void CalculateLayoutInputHorizontal() override
-    {
-        LayoutGroup::CalculateLayoutInputHorizontal();
-        CalcAlongAxis(0, false);
-    }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 } // namespace engine

@@ -35,13 +35,13 @@ LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTrans
     return sizes;
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical)
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis)
 {
     const float padding = float(Padding().Along(axis));
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.f;
-    const bool across = vertical != (axis == 1);
+    const bool across = m_Vertical != (axis == 1);
     std::vector<LayoutUtility::Sizes>& sizes = m_Sizes[axis];
     sizes.clear();
     for (const RectTransform* child : RectChildren())
@@ -69,15 +69,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical)
     SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertical)
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis)
 {
     const float size = GetRectTransform()->GetRect().Size()[axis];
     const bool control = m_ChildControl[axis];
     const float alignment = AlignmentOnAxis(axis);
-    const bool across = vertical != (axis == 1);
+    const bool across = m_Vertical != (axis == 1);
     const std::vector<RectTransform*>& children = RectChildren();
     if (m_Sizes[axis].size() != children.size())
-        CalcAlongAxis(axis, vertical);
+        CalcAlongAxis(axis);
     const size_t count = children.size();
     // The child at place i along the axis, first to last (or last to first when reversed).
     const auto at = [&](size_t i) { return m_Reverse ? count - 1 - i : i; };

@@ -13,6 +13,15 @@ namespace engine
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
 public:
+    void CalculateLayoutInputHorizontal() override
+    {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
     float Spacing() const { return m_Spacing; }
     void SetSpacing(float spacing);
     bool ChildForceExpandWidth() const { return m_ChildForceExpand[0]; }
@@ -28,13 +37,15 @@ public:
 
 protected:
     // `vertical`: the children run along the vertical axis.
-    void CalcAlongAxis(int axis, bool vertical);
-    void SetChildrenAlongAxis(int axis, bool vertical);
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
 
 private:
+    void CalcAlongAxis(int axis);
+    void SetChildrenAlongAxis(int axis);
     void SetFlag(bool& flag, bool value);
     LayoutUtility::Sizes ChildSizes(const RectTransform& child, int axis) const;
 
+    bool m_Vertical = false;
     float m_Spacing = 0.f;
     bool m_ChildForceExpand[2] = {true, true};
     bool m_ChildControl[2] = {true, true};

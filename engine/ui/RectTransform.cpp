@@ -8,15 +8,6 @@
 namespace engine
 {
 
-namespace
-{
-void MarkStructure()
-{
-    if (UISystem* system = UISystem::Find())
-        system->MarkStructureChanged();
-}
-} // namespace
-
 const UIParts& RectTransform::RefreshParts(std::uint64_t epoch) const
 {
     const std::uint64_t signature = UIParts::Signature(*GetGameObject());
@@ -211,7 +202,7 @@ void RectTransform::OnParentChanged()
     MarkLayoutAround(m_AppliedParent.Get());
     Apply();
     MarkLayoutAround(Parent());
-    MarkStructure();
+    UISystem::StructureChanged();
     for (size_t i = 0; i < Parts().behaviours.size(); ++i)
         Parts().behaviours[i]->OnTransformParentChanged();
 }
@@ -231,18 +222,18 @@ void RectTransform::InternalActivate()
     ApplyIfParentMoved();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
     MarkLayoutAround(Parent());
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 void RectTransform::InternalDeactivate()
 {
     MarkLayoutAround(Parent());
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 void RectTransform::InternalDestroy()
 {
-    MarkStructure();
+    UISystem::StructureChanged();
 }
 
 } // namespace engine

@@ -41,59 +41,47 @@ void Text::SetFont(std::shared_ptr<Font> font)
 
 void Text::SetFontSize(int size)
 {
-    size = std::max(size, 1);
-    if (size == m_Settings.fontSize)
-        return;
-    m_Settings.fontSize = size;
-    Changed(true);
+    Set(m_Settings.fontSize, std::max(size, 1), true);
 }
 
 void Text::SetAlignment(TextAnchor alignment)
 {
-    m_Settings.alignment = alignment;
-    Changed(false);
+    Set(m_Settings.alignment, alignment, false);
 }
 
 void Text::SetLineSpacing(float spacing)
 {
-    m_Settings.lineSpacing = spacing;
-    Changed(true);
+    Set(m_Settings.lineSpacing, spacing, true);
 }
 
 void Text::SetSupportRichText(bool richText)
 {
-    m_Settings.richText = richText;
-    Changed(true);
+    Set(m_Settings.richText, richText, true);
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode)
 {
-    m_Settings.horizontalOverflow = mode;
-    Changed(true);
+    Set(m_Settings.horizontalOverflow, mode, true);
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode)
 {
-    m_Settings.verticalOverflow = mode;
-    Changed(true);
+    Set(m_Settings.verticalOverflow, mode, true);
 }
 
 void Text::SetResizeTextForBestFit(bool bestFit)
 {
-    m_Settings.bestFit = bestFit;
-    Changed(true);
+    Set(m_Settings.bestFit, bestFit, true);
 }
 
 void Text::SetResizeTextMinSize(int size)
 {
-    m_Settings.bestFitMinSize = std::max(size, 1);
-    Changed(true);
+    Set(m_Settings.bestFitMinSize, std::max(size, 1), true);
 }
 
 void Text::SetResizeTextMaxSize(int size)
 {
-    m_Settings.bestFitMaxSize = std::max(size, 1);
-    Changed(true);
+    Set(m_Settings.bestFitMaxSize, std::max(size, 1), true);
 }
 
 TextSettings Text::CurrentSettings() const

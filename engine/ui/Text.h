@@ -70,6 +70,13 @@ protected:
 private:
     TextSettings CurrentSettings() const;
     void Changed(bool affectsLayout);
+    template <class T> void Set(T& field, T value, bool affectsLayout)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Changed(affectsLayout);
+    }
 
     std::string m_Text;
     std::shared_ptr<Font> m_Font;

@@ -165,38 +165,15 @@ int FitSize(const std::vector<RichText::Character>& characters, Font& font, cons
     return best;
 }
 
+// Anchors run left, centre, right within each of upper, middle, lower.
 float HorizontalFactor(TextAnchor anchor)
 {
-    switch (anchor)
-    {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter:
-        return 0.5f;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight:
-        return 1.f;
-    default:
-        return 0.f;
-    }
+    return float(int(anchor) % 3) * 0.5f;
 }
 
 float VerticalFactor(TextAnchor anchor)
 {
-    switch (anchor)
-    {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-        return 0.5f;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-        return 1.f;
-    default:
-        return 0.f;
-    }
+    return float(int(anchor) / 3) * 0.5f;
 }
 
 TextLayout Place(const Measured& measured, Font& font, const TextSettings& settings, int fontSize)

@@ -63,6 +63,12 @@ public:
     void AddFade(Graphic& graphic);
     // Objects came, went, moved or changed order somewhere under a canvas.
     void MarkStructureChanged() { ++m_Version; }
+    // The same for the current engine's UI, when there is one yet.
+    static void StructureChanged()
+    {
+        if (UISystem* system = Find())
+            system->MarkStructureChanged();
+    }
 
     // Places root canvases and runs queued layouts (cheap when nothing changed).
     void UpdateLayout();

@@ -9,14 +9,7 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
     ENGINE_COMPONENT(VerticalLayoutGroup)
 public:
-    void CalculateLayoutInputHorizontal() override
-    {
-        LayoutGroup::CalculateLayoutInputHorizontal();
-        CalcAlongAxis(0, true);
-    }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 } // namespace engine

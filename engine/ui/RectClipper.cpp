@@ -1,4 +1,4 @@
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectClipper.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -7,21 +7,20 @@
 namespace engine
 {
 
-bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const
+bool RectClipper::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const
 {
     const RectTransform* rect = GetRectTransform();
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
 }
 
-void RectMask2D::OnEnable()
+void RectClipper::OnEnable()
 {
     UISystem::Get().MarkStructureChanged();
 }
 
-void RectMask2D::OnDisable()
+void RectClipper::OnDisable()
 {
-    if (UISystem* system = UISystem::Find())
-        system->MarkStructureChanged();
+    UISystem::StructureChanged();
 }
 
 } // namespace engine
