@@ -157,9 +157,4 @@ void Input::Sample(float deltaTime)
     State().Sample(deltaTime);
 }
 
-void Input::Reset()
-{
-    State().Reset();
-}
-
 } // namespace engine

@@ -48,11 +48,9 @@ public:
     // Device acceleration in g; zero on a machine without an accelerometer.
     static Vector3 Acceleration();
 
-    // Turns the device events queued since the last call into this frame's state. The engine
-    // calls it in FramePhase::Input; `deltaTime` is the unscaled frame time.
+    // Turns the device events queued since the last call into this frame's state. Runs in
+    // FramePhase::Input of the current engine; `deltaTime` is the unscaled frame time.
     static void Sample(float deltaTime);
-    // Back to no fingers, no buttons, no keys and the default switches (a fresh engine).
-    static void Reset();
 };
 
 } // namespace engine

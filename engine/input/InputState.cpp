@@ -35,25 +35,6 @@ InputState& InputState::Get()
     return state;
 }
 
-void InputState::Reset()
-{
-    m_Queue.clear();
-    m_Deferred.clear();
-    m_DeferredTargets.clear();
-    m_Touches.clear();
-    m_IgnoredFingers.clear();
-    m_ChangedFingers.clear();
-    m_DeviceMouse = {};
-    m_Mouse = {};
-    m_Keys = {};
-    m_MouseFinger = -1;
-    m_MousePosition = m_MousePositionAtFrameStart = m_ScrollDelta = Vector2(0.f);
-    m_Acceleration = Vector3(0.f);
-    m_MouseSeen = false;
-    multiTouch = true;
-    simulateMouse = true;
-}
-
 InputState::Target InputState::TargetOf(const Event& event)
 {
     switch (event.kind)

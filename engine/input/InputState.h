@@ -45,7 +45,6 @@ public:
 
     void Queue(const Event& event) { m_Queue.push_back(event); }
     void Sample(float deltaTime);
-    void Reset();
 
     const std::vector<Touch>& Touches() const { return m_Touches; }
     bool multiTouch = true;
