@@ -171,6 +171,15 @@ TEST_F(EventSystemTest, TheTopmostTargetTakesThePointerUnlessItLetsItThrough)
     EXPECT_EQ(TopAt(At(0.f, 0.f)), cover->GetGameObject());
     canvas->SetSortingOrder(10);
     EXPECT_NE(TopAt(At(0.f, 0.f)), cover->GetGameObject());
+
+    // A nested canvas with its own sorting rises over later siblings of its parent.
+    RectTransform* popup = Target("Popup", {0.f, 0.f}, {20.f, 20.f});
+    popup->SetAsFirstSibling();
+    EXPECT_NE(TopAt(At(0.f, 0.f)), popup->GetGameObject());
+    Canvas* nested = Add<Canvas>(popup);
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(11);
+    EXPECT_EQ(TopAt(At(0.f, 0.f)), popup->GetGameObject());
 }
 
 TEST_F(EventSystemTest, MasksHidePointersOutsideTheirRect)
