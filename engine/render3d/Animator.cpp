@@ -187,31 +187,29 @@ void Animator::SetLayerWeight(int layer, float weight)
     m_Layers[size_t(layer)].weight = std::clamp(weight, 0.f, 1.f);
 }
 
-const AnimatorState* Animator::FindState(std::string_view name, int& layer) const
+const AnimatorState* Animator::FindState(int stateHash, std::string_view name, int& layer,
+                                         const char* what) const
 {
-    if (!m_Controller)
-        return nullptr;
-    if (layer >= 0)
-        return m_Controller->FindState(layer, name);
-    for (int i = 0; i < m_Controller->LayerCount(); ++i)
-        if (const AnimatorState* state = m_Controller->FindState(i, name))
-        {
-            layer = i;
-            return state;
-        }
-    return nullptr;
+    const AnimatorState* found = nullptr;
+    if (m_Controller && layer >= 0 && layer < LayerCount())
+        found = m_Controller->FindState(layer, stateHash);
+    else if (m_Controller && layer < 0)
+        for (int i = 0; i < m_Controller->LayerCount() && !found; ++i)
+            if ((found = m_Controller->FindState(i, stateHash)))
+                layer = i;
+    if (!found)
+        Debug::LogWarning(std::string("Animator.") + what + " on " +
+                          (GetGameObject() ? GetGameObject()->Name() : std::string("?")) + ": state \"" +
+                          (name.empty() ? std::to_string(stateHash) : std::string(name)) +
+                          "\" could not be found");
+    return found;
 }
 
-void Animator::Play(std::string_view name, int layer, float normalizedTime)
+void Animator::Play(int stateHash, int layer, float normalizedTime, std::string_view name)
 {
-    const AnimatorState* state = FindState(name, layer);
-    if (!state || layer >= LayerCount())
-    {
-        Debug::LogWarning("Animator.Play on " +
-                          (GetGameObject() ? GetGameObject()->Name() : std::string("?")) + ": state \"" +
-                          std::string(name) + "\" could not be found");
+    const AnimatorState* state = FindState(stateHash, name, layer, "Play");
+    if (!state)
         return;
-    }
     LayerRuntime& runtime = m_Layers[size_t(layer)];
     const bool keepTime = std::isinf(normalizedTime) && normalizedTime < 0.f;
     if (keepTime && runtime.current == state && !runtime.next)
@@ -222,31 +220,22 @@ void Animator::Play(std::string_view name, int layer, float normalizedTime)
     runtime.next = nullptr;
 }
 
-void Animator::CrossFade(std::string_view name, float normalizedDuration, int layer,
-                         float normalizedTimeOffset)
+void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedTimeOffset,
+                         std::string_view name)
 {
-    const AnimatorState* state = FindState(name, layer);
-    if (!state || layer >= LayerCount())
-    {
-        Debug::LogWarning("Animator.CrossFade: state \"" + std::string(name) + "\" could not be found");
+    const AnimatorState* state = FindState(stateHash, name, layer, "CrossFade");
+    if (!state)
         return;
-    }
     const LayerRuntime& runtime = m_Layers[size_t(layer)];
     const float sourceLength = runtime.current ? runtime.current->EffectiveLength() : 0.f;
     StartTransition(layer, *state, normalizedDuration * sourceLength, normalizedTimeOffset);
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view name, float seconds, int layer,
-                                    float normalizedTimeOffset)
+void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float normalizedTimeOffset,
+                                    std::string_view name)
 {
-    const AnimatorState* state = FindState(name, layer);
-    if (!state || layer >= LayerCount())
-    {
-        Debug::LogWarning("Animator.CrossFadeInFixedTime: state \"" + std::string(name) +
-                          "\" could not be found");
-        return;
-    }
-    StartTransition(layer, *state, seconds, normalizedTimeOffset);
+    if (const AnimatorState* state = FindState(stateHash, name, layer, "CrossFadeInFixedTime"))
+        StartTransition(layer, *state, seconds, normalizedTimeOffset);
 }
 
 void Animator::StartTransition(int layer, const AnimatorState& to, float duration, float normalizedOffset)

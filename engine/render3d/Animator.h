@@ -75,16 +75,31 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    // Layer -1: the first layer that has the state. With the default normalised time a state
-    // already playing goes on, another starts from 0; otherwise it starts at that time.
-    // An unknown state is logged and nothing changes.
-    void Play(std::string_view state, int layer = -1, float normalizedTime = Mathf::NegativeInfinity);
+    // States by name or by AnimatorStringToHash of it. Layer -1: the first layer that has the
+    // state. With the default normalised time a state already playing goes on, another starts
+    // from 0; otherwise it starts at that time. An unknown state is logged and nothing changes.
+    void Play(std::string_view state, int layer = -1, float normalizedTime = Mathf::NegativeInfinity)
+    {
+        Play(AnimatorStringToHash(state), layer, normalizedTime, state);
+    }
+    void Play(int stateHash, int layer = -1, float normalizedTime = Mathf::NegativeInfinity,
+              std::string_view name = {});
     // Blends from the current state to `state` over `normalizedDuration` of the current state's
     // length (CrossFade) or over seconds (CrossFadeInFixedTime).
     void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
-                   float normalizedTimeOffset = 0.f);
+                   float normalizedTimeOffset = 0.f)
+    {
+        CrossFade(AnimatorStringToHash(state), normalizedDuration, layer, normalizedTimeOffset, state);
+    }
+    void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0.f,
+                   std::string_view name = {});
     void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
-                              float normalizedTimeOffset = 0.f);
+                              float normalizedTimeOffset = 0.f)
+    {
+        CrossFadeInFixedTime(AnimatorStringToHash(state), seconds, layer, normalizedTimeOffset, state);
+    }
+    void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedTimeOffset = 0.f,
+                              std::string_view name = {});
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // The state being blended towards; empty when not in a transition.
@@ -147,7 +162,8 @@ private:
     Parameter* FindParameter(int id, std::string_view name, AnimatorControllerParameterType type,
                              const char* what);
     const Parameter* FindParameter(int id) const;
-    const AnimatorState* FindState(std::string_view name, int& layer) const;
+    // Logs when the state is missing; sets `layer` when it was -1.
+    const AnimatorState* FindState(int stateHash, std::string_view name, int& layer, const char* what) const;
     void StartTransition(int layer, const AnimatorState& to, float duration, float normalizedOffset);
     void EnsureBound();
     int BindProperty(const AnimationCurveBinding& binding);

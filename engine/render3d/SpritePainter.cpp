@@ -76,7 +76,7 @@ void FilterRow(const float* texels, int width, int minX, int maxX, const RowPair
 // `lowToHigh` between the lines (Vertical: otherwise the low line alone counts).
 template <bool OneChannel, bool Vertical>
 void BlendRow(const float* low, const float* high, float lowToHigh, const int* index, const float* weight,
-              int count, int first, const Vector4& color, std::uint8_t* row)
+              int count, int first, int rowWidth, const Vector4& color, std::uint8_t* row)
 {
     constexpr int channels = OneChannel ? 2 : 4;
     int i = 0;
@@ -97,13 +97,18 @@ void BlendRow(const float* low, const float* high, float lowToHigh, const int* i
             const __m128 above = _mm_loadu_ps(high + size_t(index[k]) * 2);
             return _mm_add_ps(below, _mm_mul_ps(_mm_sub_ps(above, below), across));
         };
-        for (; i + 4 <= count; i += 4)
+        // The last group may run past the sprite (index and weight are padded for it): those lanes
+        // get no alpha, so their pixels are written back unchanged. Not past the row's end, though.
+        const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+        for (; i < count && first + i + 4 <= rowWidth; i += 4)
         {
             __m128 p0 = taps(i), p1 = taps(i + 1), p2 = taps(i + 2), p3 = taps(i + 3);
             _MM_TRANSPOSE4_PS(p0, p1, p2, p3); // left red, left alpha, right red, right alpha
             const __m128 w = _mm_loadu_ps(weight + i);
+            const __m128 inside = _mm_castsi128_ps(_mm_cmplt_epi32(lanes, _mm_set1_epi32(count - i)));
             const __m128 r = _mm_mul_ps(_mm_add_ps(p0, _mm_mul_ps(_mm_sub_ps(p2, p0), w)), redScale);
-            const __m128 a = _mm_mul_ps(_mm_add_ps(p1, _mm_mul_ps(_mm_sub_ps(p3, p1), w)), alphaScale);
+            const __m128 a =
+                _mm_and_ps(_mm_mul_ps(_mm_add_ps(p1, _mm_mul_ps(_mm_sub_ps(p3, p1), w)), alphaScale), inside);
             std::int32_t packed;
             std::memcpy(&packed, pixels + i, 4);
             const __m128i bytes =
@@ -213,8 +218,9 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
 
     const Rect& rect = quad.texelRect;
     const int count = last - first + 1;
-    m_ColumnIndex.resize(size_t(count));
-    m_ColumnWeight.resize(size_t(count));
+    // Three more than needed: a row's last group of four may read past its last pixel.
+    m_ColumnIndex.resize(size_t(count) + 3);
+    m_ColumnWeight.resize(size_t(count) + 3);
     const int texelCount = bounds.maxX - bounds.minX + 1;
     for (int i = 0; i < count; ++i)
     {
@@ -225,6 +231,8 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
         m_ColumnIndex[size_t(i)] = index;
         m_ColumnWeight[size_t(i)] = quad.bilinear ? std::clamp(at - float(index), 0.f, 1.f) : 0.f;
     }
+    std::fill(m_ColumnIndex.begin() + count, m_ColumnIndex.end(), m_ColumnIndex[size_t(count - 1)]);
+    std::fill(m_ColumnWeight.begin() + count, m_ColumnWeight.end(), 0.f);
     const bool oneChannel = target.Format() != TextureFormat::RGBA32;
     m_Line.resize(size_t(texelCount + 2) * (oneChannel ? 2 : 4));
     // A sprite as wide as its texture reads the padded texture rows directly; one cut from an
@@ -273,11 +281,11 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
             const float* low = cache + size_t(rows.low) * stride;
             const float* high = cache + size_t(rows.high) * stride;
             if (oneChannel)
-                BlendRow<true, true>(low, high, rows.weight, index, weight, columns, first + from, quad.color,
-                                     row);
+                BlendRow<true, true>(low, high, rows.weight, index, weight, columns, first + from,
+                                     target.Width(), quad.color, row);
             else
                 BlendRow<false, true>(low, high, rows.weight, index, weight, columns, first + from,
-                                      quad.color, row);
+                                      target.Width(), quad.color, row);
             continue;
         }
         const int entryLow = std::min(index[0], index[columns - 1]);
@@ -286,12 +294,14 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
         if (oneChannel)
         {
             FilterRow<2>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
-            BlendRow<true, false>(line, line, 0.f, index, weight, columns, first + from, quad.color, row);
+            BlendRow<true, false>(line, line, 0.f, index, weight, columns, first + from, target.Width(),
+                                  quad.color, row);
         }
         else
         {
             FilterRow<4>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
-            BlendRow<false, false>(line, line, 0.f, index, weight, columns, first + from, quad.color, row);
+            BlendRow<false, false>(line, line, 0.f, index, weight, columns, first + from, target.Width(),
+                                   quad.color, row);
         }
     }
 }

@@ -80,13 +80,38 @@ protected:
 
 TEST_F(MaskRig, StampAtAUvLandsOnItsTexels)
 {
-    Stamp(0.25f, 0.75f, Color::red); // centre texel (64, 192), 8 texels wide: 60..67, 188..195
-    world.Step();
-    EXPECT_EQ(CountLit(), 64);
-    for (auto [x, y] : {std::pair{60, 188}, {67, 195}, {64, 192}})
-        EXPECT_EQ(Texel(x, y).r, 255) << x << "," << y;
-    for (auto [x, y] : {std::pair{59, 192}, {68, 192}, {64, 187}, {64, 196}})
-        EXPECT_EQ(Texel(x, y).r, 0) << x << "," << y;
+    struct Case
+    {
+        float u, v, pixels;
+        int left, right, bottom, top; // the texels covered, inclusive
+    };
+    const Case cases[] = {
+        {0.25f, 0.75f, 8.f, 60, 67, 188, 195},
+        {0.5f, 0.5f, 7.f, 124, 130, 124, 130}, // an odd width: no stray texel beside it
+        {1.f, 0.5f, 8.f, 252, 255, 124, 131},  // cut by the edge of the mask
+        {0.01f, 0.02f, 5.f, 0, 4, 3, 7},
+    };
+    SpriteRenderer* previous = nullptr;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.u << "," << c.v);
+        if (previous)
+            previous->GetGameObject()->SetActive(false);
+        previous = Stamp(c.u, c.v, Color::red, c.pixels);
+        world.Step();
+        EXPECT_EQ(CountLit(), (c.right - c.left + 1) * (c.top - c.bottom + 1));
+        EXPECT_EQ(Texel(c.left, c.bottom).r, 255);
+        EXPECT_EQ(Texel(c.right, c.top).r, 255);
+        if (c.left > 0)
+        {
+            EXPECT_EQ(Texel(c.left - 1, c.bottom).r, 0);
+        }
+        if (c.right < 255)
+        {
+            EXPECT_EQ(Texel(c.right + 1, c.top).r, 0);
+        }
+        EXPECT_EQ(Texel(c.left, c.top + 1).r, 0);
+    }
 }
 
 TEST_F(MaskRig, AlphaBlendsOverTheClearColour)
