@@ -241,7 +241,7 @@ void SetTarget(TweenRecord* record, const Object* target)
 {
     if (!record)
         return;
-    record->m_Target = target ? dynamic_cast<const void*>(target) : nullptr;
+    record->m_Target = static_cast<const void*>(target); // same identity as the kill and complete filters
     record->m_TargetRef = Ref<Object>(const_cast<Object*>(target));
     record->m_TargetIsObject = target != nullptr;
 }

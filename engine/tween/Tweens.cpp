@@ -12,7 +12,8 @@ namespace
 using Filter = TweenManager::Filter;
 
 Filter ForTarget(const void* target) { return {Filter::Kind::Target, target, 0, {}}; }
-Filter ForObject(const Object* target) { return ForTarget(target ? dynamic_cast<const void*>(target) : nullptr); }
+// The address as an Object is the identity; it must stay usable once the object is gone.
+Filter ForObject(const Object* target) { return ForTarget(static_cast<const void*>(target)); }
 Filter ForId(int id) { return {Filter::Kind::IntId, nullptr, id, {}}; }
 Filter ForId(std::string_view id) { return {Filter::Kind::StringId, nullptr, 0, id}; }
 } // namespace

@@ -179,6 +179,8 @@ TEST(TweenControl, ADestroyedTargetEndsItsTweensQuietly)
     Object::Destroy(box);
     Object::Destroy(lid);
     world.Step(2, kDt);
+    // The dangling address of a destroyed target is still a safe question.
+    EXPECT_FALSE(Tweens::IsTweening(static_cast<const Object*>(box)));
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(anyCallback);
     EXPECT_TRUE(opening.IsActive());
