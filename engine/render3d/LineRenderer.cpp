@@ -43,36 +43,6 @@ void LineRenderer::SetPositions(std::vector<Vector3> positions)
     Touch();
 }
 
-void LineRenderer::SetStartWidth(float width)
-{
-    m_StartWidth = width;
-    Touch();
-}
-
-void LineRenderer::SetEndWidth(float width)
-{
-    m_EndWidth = width;
-    Touch();
-}
-
-void LineRenderer::SetWidthMultiplier(float multiplier)
-{
-    m_WidthMultiplier = multiplier;
-    Touch();
-}
-
-void LineRenderer::SetStartColor(const Color& color)
-{
-    m_StartColor = color;
-    Touch();
-}
-
-void LineRenderer::SetEndColor(const Color& color)
-{
-    m_EndColor = color;
-    Touch();
-}
-
 void LineRenderer::SetUseWorldSpace(bool world)
 {
     m_UseWorldSpace = world;

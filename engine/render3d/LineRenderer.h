@@ -1,15 +1,13 @@
 #pragma once
-#include "engine/math/Color.h"
-#include "engine/render3d/Renderer.h"
+#include "engine/render3d/StripRenderer.h"
 
 #include <vector>
 
 namespace engine
 {
 
-// A strip through a list of points, its width and colour running from the start values to the
-// end values along it. Points are in world space, or in the object's space without world space.
-class LineRenderer : public Renderer
+// A strip through a list of points, in world space or, without world space, in the object's.
+class LineRenderer : public StripRenderer
 {
     ENGINE_COMPONENT(LineRenderer)
 public:
@@ -25,16 +23,6 @@ public:
     const std::vector<Vector3>& Positions() const { return m_Positions; }
     void SetPositions(std::vector<Vector3> positions);
 
-    float StartWidth() const { return m_StartWidth; }
-    void SetStartWidth(float width);
-    float EndWidth() const { return m_EndWidth; }
-    void SetEndWidth(float width);
-    float WidthMultiplier() const { return m_WidthMultiplier; }
-    void SetWidthMultiplier(float multiplier);
-    const Color& StartColor() const { return m_StartColor; }
-    void SetStartColor(const Color& color);
-    const Color& EndColor() const { return m_EndColor; }
-    void SetEndColor(const Color& color);
     bool UseWorldSpace() const { return m_UseWorldSpace; }
     void SetUseWorldSpace(bool world);
 
@@ -44,11 +32,6 @@ private:
     bool CheckIndex(int index, const char* what) const;
 
     std::vector<Vector3> m_Positions;
-    float m_StartWidth = 1.f;
-    float m_EndWidth = 1.f;
-    float m_WidthMultiplier = 1.f;
-    Color m_StartColor = Color::white;
-    Color m_EndColor = Color::white;
     bool m_UseWorldSpace = true;
 };
 

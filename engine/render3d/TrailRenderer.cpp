@@ -25,9 +25,8 @@ TrailRenderer::TrailRenderer()
 
 // A copy starts without points: the trail belongs to the original's path.
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
-    : Renderer(other), m_Time(other.m_Time), m_MinVertexDistance(other.m_MinVertexDistance),
-      m_StartWidth(other.m_StartWidth), m_EndWidth(other.m_EndWidth), m_StartColor(other.m_StartColor),
-      m_EndColor(other.m_EndColor), m_Emitting(other.m_Emitting)
+    : StripRenderer(other), m_Time(other.m_Time), m_MinVertexDistance(other.m_MinVertexDistance),
+      m_Emitting(other.m_Emitting)
 {
     EnsureSampled();
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/math/Color.h"
-#include "engine/render3d/Renderer.h"
+#include "engine/render3d/StripRenderer.h"
 
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace engine
 // A strip behind a moving object: while emitting, the object's world position is recorded
 // every frame it has moved at least MinVertexDistance, and points older than GetTime() seconds
 // are dropped. The engine samples every visible trail once a frame before the cameras render.
-class TrailRenderer : public Renderer
+class TrailRenderer : public StripRenderer
 {
     ENGINE_COMPONENT(TrailRenderer)
 public:
@@ -32,14 +31,6 @@ public:
     void SetTime(float seconds) { m_Time = seconds; }
     float MinVertexDistance() const { return m_MinVertexDistance; }
     void SetMinVertexDistance(float distance) { m_MinVertexDistance = distance; }
-    float StartWidth() const { return m_StartWidth; }
-    void SetStartWidth(float width) { m_StartWidth = width; }
-    float EndWidth() const { return m_EndWidth; }
-    void SetEndWidth(float width) { m_EndWidth = width; }
-    const Color& StartColor() const { return m_StartColor; }
-    void SetStartColor(const Color& color) { m_StartColor = color; }
-    const Color& EndColor() const { return m_EndColor; }
-    void SetEndColor(const Color& color) { m_EndColor = color; }
 
     // Oldest first.
     const std::vector<Point>& Points() const { return m_Points; }
@@ -51,10 +42,6 @@ private:
     std::vector<Point> m_Points;
     float m_Time = 5.f;
     float m_MinVertexDistance = 0.1f;
-    float m_StartWidth = 1.f;
-    float m_EndWidth = 1.f;
-    Color m_StartColor = Color::white;
-    Color m_EndColor = Color::white;
     bool m_Emitting = true;
 };
 
