@@ -136,7 +136,14 @@ void SdlWindow::Handle(const SDL_Event& event)
             Engine::Current().SetFocused(true);
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Engine::Current().SetFocused(false);
+        // A minimised window is the desktop's way of sending the game to the background.
+        else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            Engine::Current().SetPaused(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+            Engine::Current().SetPaused(false);
         break;
+    case SDL_APP_WILLENTERBACKGROUND: Engine::Current().SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: Engine::Current().SetPaused(false); break;
     case SDL_MOUSEMOTION:
     {
         const Vector2 at = ToScreen(float(event.motion.x), float(event.motion.y));
