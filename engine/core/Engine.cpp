@@ -343,6 +343,9 @@ void Engine::ProcessDestroys()
 
 void Engine::SetPaused(bool paused)
 {
+    if (paused == m_Paused)
+        return;
+    m_Paused = paused;
     std::vector<Behaviour*> active = m_Active;
     for (Behaviour* behaviour : active)
         if (behaviour && behaviour->IsAlive())

@@ -65,8 +65,9 @@ public:
 
     SceneManager& Scenes() { return *m_Scenes; }
 
-    // Application events, sent to every active behaviour.
+    // Application events, sent to every active behaviour; a pause is sent only when it changes.
     void SetPaused(bool paused);
+    bool IsPaused() const { return m_Paused; }
     void SetFocused(bool focused);
     void Quit();
     bool QuitRequested() const { return m_QuitRequested; }
@@ -140,6 +141,7 @@ private:
     std::vector<EngineService*> m_ServiceOrder;
     double m_FixedAccumulator = 0.0;
     bool m_QuitRequested = false;
+    bool m_Paused = false;
     Engine* m_Previous = nullptr;
 };
 

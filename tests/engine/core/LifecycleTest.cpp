@@ -160,3 +160,27 @@ TEST(LifecycleErrors, ExceptionInUpdateIsLoggedWithObjectNameAndFrameGoesOn)
     EXPECT_EQ(g_Calls.back(), "G.Update");
 }
 } // namespace
+
+namespace
+{
+TEST(ApplicationEvents, PauseReachesActiveBehavioursOnlyWhenItChanges)
+{
+    struct Listener : Behaviour
+    {
+        ENGINE_COMPONENT(Listener)
+    public:
+        std::vector<bool> pauses;
+        void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    };
+    TestWorld world;
+    Listener* active = GameObject::Create("a")->AddComponent<Listener>();
+    GameObject* hidden = GameObject::Create("b");
+    Listener* inactive = hidden->AddComponent<Listener>();
+    hidden->SetActive(false);
+    world.GetEngine().SetPaused(true);
+    world.GetEngine().SetPaused(true);
+    world.GetEngine().SetPaused(false);
+    EXPECT_EQ(active->pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(inactive->pauses.empty());
+}
+} // namespace
