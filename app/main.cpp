@@ -11,6 +11,8 @@
 #include "engine/platform/ScreenRenderBackend.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
+#include "game/services/HapticFeedback.h"
+#include "game/services/SdlHapticBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
         windowed = platform.StartWindow();
         if (!windowed)
             engine::Debug::LogWarning("salon: no window could be opened; running headless");
+        else
+            HapticFeedback::SetBackend(SdlHapticBackend::Open()); // null without a rumble device
     }
     if (!windowed)
         platform.StartHeadless();
@@ -119,6 +123,7 @@ int main(int argc, char** argv)
         else
             status = 1;
     }
+    HapticFeedback::SetBackend(nullptr);
     events.Write({{"event", "end"}, {"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});
     return status;
 }

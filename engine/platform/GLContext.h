@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/SystemInfo.h"
+
 #include <string>
 
 namespace engine
@@ -23,6 +25,9 @@ public:
     }
     // "OpenGL <version> on <renderer>", for the log and the system information.
     std::string Description() const;
+    // The device facts the context reports (version, renderer, vendor, shader level, and the
+    // video memory where the driver tells it), for SystemInfo.
+    SystemInfo::GraphicsDevice Device() const;
 };
 
 } // namespace engine

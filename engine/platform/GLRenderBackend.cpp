@@ -49,6 +49,7 @@ GLRenderBackend::GLRenderBackend(std::unique_ptr<GLContext> context)
     : m_Context(std::move(context)), m_Description(m_Context->Description()), m_Binder(m_Shaders, m_Textures),
       m_Scene(m_Binder, m_Meshes), m_Ui(m_Binder), m_ImGui(m_Binder)
 {
+    SystemInfo::SetGraphicsDevice(m_Context->Device());
 }
 
 GLRenderBackend::~GLRenderBackend()
