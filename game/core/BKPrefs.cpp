@@ -132,7 +132,8 @@ double BKPrefs::GetDecimal(std::string_view key, double defaultValue)
 }
 void BKPrefs::SetDecimal(std::string_view key, double value)
 {
-    char buffer[64];
+    // Room for any double in fixed notation (1e308 has 309 digits), so no value is written as 0.
+    char buffer[512];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     SetString(key,
               error == std::errc() ? std::string_view(buffer, size_t(end - buffer)) : std::string_view("0"));

@@ -54,6 +54,11 @@ TEST(BKPrefs, LongsAndDecimalsAreTextAndBadTextGivesTheDefault)
     BKPrefs::SetDecimal("tenth", 0.1);
     EXPECT_EQ(PlayerPrefs::GetString("tenth"), "0.1");
     EXPECT_DOUBLE_EQ(BKPrefs::GetDecimal("tenth", 0), 0.1);
+    for (const double extreme : {1e100, -2.5e-30}) // long in fixed notation, still kept whole
+    {
+        BKPrefs::SetDecimal("extreme", extreme);
+        EXPECT_EQ(BKPrefs::GetDecimal("extreme", 0), extreme);
+    }
 
     struct Case
     {
