@@ -5,14 +5,14 @@
 namespace engine
 {
 
-// The engine's named quality levels, best first. The renderer reads the current level.
+// The engine's named quality levels, best first, that the device tiers choose between. The
+// renderer draws every level alike for now; a level is where its costly options would go.
 class QualitySettings
 {
 public:
     static const std::vector<std::string>& Names();
     static int GetQualityLevel() { return s_Level; }
-    // Out-of-range levels are clamped. The renderer picks a change up at its next frame, costly
-    // parts included, so the flag changes nothing here.
+    // Out-of-range levels are clamped. The flag is kept for callers; nothing costly is switched yet.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     static const std::string& CurrentName() { return Names()[size_t(s_Level)]; }
 
