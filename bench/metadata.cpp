@@ -37,6 +37,8 @@ void BM_ChooseTenThousandLevels(benchmark::State& state)
 
     for (auto _ : state)
     {
+        // Male VIP customers log the face-fix shortfall; keep the capture from growing.
+        world.Log().Clear();
         data->m_LevelNumber = 1;
         data->m_VIPLevelNumber = 1;
         for (int i = 0; i < 10000; ++i)

@@ -43,13 +43,24 @@ void RequireCells(const MetaLoader::Cells& cells, size_t needed)
     }
 }
 
-// Tool numbers index arrays everywhere downstream, so one outside the enumeration is a bad cell.
-ToolType ToToolType(std::string_view cell)
+// Tool numbers index arrays everywhere downstream, and the face fix turns each fix step into the
+// face part of the same name, so a number outside its enumeration is a bad cell.
+template <class Enum> Enum ToMember(std::string_view cell, Enum first, Enum last, const char* number, const char* member)
 {
     const int value = Utils::ToInt(cell);
-    if (value < 0 || value >= ToolTypeCount)
-        throw MetaLoader::ParseError("tool number " + std::to_string(value) + " is not a tool");
-    return static_cast<ToolType>(value);
+    if (value < static_cast<int>(first) || value > static_cast<int>(last))
+        throw MetaLoader::ParseError(std::string(number) + " " + std::to_string(value) + " is not " + member);
+    return static_cast<Enum>(value);
+}
+
+ToolType ToToolType(std::string_view cell)
+{
+    return ToMember(cell, ToolType::Tool1, ToolType::Tool11, "tool number", "a tool");
+}
+
+FaceFixSequence ToFaceFixSequence(std::string_view cell)
+{
+    return ToMember(cell, FaceFixSequence::Jaw, FaceFixSequence::CheekBlow, "fix step", "a part of the face");
 }
 
 template <class T, class Convert>
@@ -293,8 +304,7 @@ void MetaLoader::LoadFaceFixData(const Cells& cells)
     level.m_Nose = Utils::ToInt(cells[2]);
     level.m_CheekLeft = Utils::ToInt(cells[3]);
     level.m_CheekRight = Utils::ToInt(cells[4]);
-    level.m_FaceFix = ParseList<FaceFixSequence>(
-        cells[5], [](std::string_view piece) { return static_cast<FaceFixSequence>(Utils::ToInt(piece)); });
+    level.m_FaceFix = ParseList<FaceFixSequence>(cells[5], ToFaceFixSequence);
     m_FaceFixLevel.push_back(std::move(level));
 }
 

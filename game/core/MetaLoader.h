@@ -22,7 +22,7 @@ class MetaLoader
 public:
     using Cells = std::vector<std::string_view>;
 
-    // A cell that is not an integer, a short row or a bad tool number; the text names the line.
+    // A cell that is not an integer, a short row, a bad tool or fix-step number; the text names the line.
     class ParseError : public std::runtime_error
     {
     public:

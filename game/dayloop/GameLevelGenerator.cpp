@@ -170,9 +170,11 @@ LevelData GameLevelGenerator::GenerateVIPLevel(int /*levelNumber*/, int vipLevel
             continue;
         if (!ClashesWithFaceFix(tool, chosen))
             chosen.push_back(tool);
-        else if (!CanAddAny(kinds, chosen))
-            break; // e.g. a man with every tool unlocked: the face fix rules out a fourth kind
-        if (--budget == 0 && chosen.size() < wanted)
+        --budget;
+        // Once the face fix rules out every kind left (a man with every tool unlocked, say), the
+        // rest of the budget could only go on rejections: end now, with the same list and error.
+        const bool stuck = chosen.size() < wanted && !CanAddAny(kinds, chosen);
+        if (stuck || (budget == 0 && chosen.size() < wanted))
         {
             engine::Debug::LogError("Level iteration Limits reached!!!");
             break;

@@ -164,17 +164,22 @@ TEST(MetaLoaderTest, BadCellsAreErrorsNamingTheLine)
     {
         const char* row;
         const char* fragment;
+        size_t block = 0; // of MinimalBlocks
+        const char* where = "line 3 ([LEVELS])";
     };
     const Case cases[] = {
         {"1,2,3", "3 cells"},             // short row
         {"1,2,3,4,5,6,7,8,9,10,11,0;x", "'x'"}, // bad tool piece
         {"1,2,3,4,5,6,7,8,9,10,11,11", "tool number 11"},
         {"1,2,3,4,5,6,7,8,9,10,11,-1", "tool number -1"},
+        // Fix steps are face parts 1 to 4; an empty order reads as 0, which names none.
+        {"1,1,0,0,0,1;5", "fix step 5", 2, "line 11 ([FACEFIX LEVELS])"},
+        {"1,1,0,0,0,", "fix step 0", 2, "line 11 ([FACEFIX LEVELS])"},
     };
     for (const Case& c : cases)
     {
         auto blocks = MinimalBlocks();
-        blocks[0].rows = {c.row};
+        blocks[c.block].rows = {c.row};
         MetaLoader loader;
         try
         {
@@ -184,7 +189,7 @@ TEST(MetaLoaderTest, BadCellsAreErrorsNamingTheLine)
         catch (const MetaLoader::ParseError& error)
         {
             const std::string text = error.what();
-            EXPECT_NE(text.find("line 3 ([LEVELS])"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.where), std::string::npos) << text;
             EXPECT_NE(text.find(c.fragment), std::string::npos) << text;
         }
     }
