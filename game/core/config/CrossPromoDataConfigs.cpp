@@ -10,7 +10,7 @@ std::string CrossPromoDataConfigs::Encode() const
 {
     return "{\"speech_bubble\":" + QuoteUnlessQuoted(m_DialogueText) +
            ", \"accept\":" + QuoteUnlessQuoted(m_DialogueAcceptButtonText) +
-           ",\"decline\":" + engine::Json(m_DialogueDeclineButtonText).dump() + "}";
+           ",\"decline\":" + QuoteText(m_DialogueDeclineButtonText) + "}";
 }
 
 CrossPromoDataConfigs CrossPromoDataConfigs::Decode(const std::string& data)

@@ -9,7 +9,7 @@ namespace BKKit::Configurations
 std::string EconomyDataConfigs::Encode() const
 {
     return "{\"version_id\":" + QuoteUnlessQuoted(m_VersionID) + ", \"version\":" + std::to_string(m_Version) +
-           ",\"file_path\":" + engine::Json(m_RemoteFilePath).dump() + "}";
+           ",\"file_path\":" + QuoteText(m_RemoteFilePath) + "}";
 }
 
 EconomyDataConfigs EconomyDataConfigs::Decode(const std::string& data)

@@ -57,6 +57,11 @@ void RoundScroller::InitializeUI(const std::vector<ScrollItemData>& data, int st
 
 void RoundScroller::Reset()
 {
+    // A turn or spin still running would carry the next set of items to the old angle.
+    m_SnapTween.Kill();
+    inertia = 0.f;
+    m_IsPointerDown = false;
+    m_IsSnapped = true;
     if (container)
         container->SetLocalEulerAngles(engine::Vector3(0.f));
     currentIndex = currentClosest = 0;

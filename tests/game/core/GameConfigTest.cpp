@@ -34,6 +34,26 @@ TEST(GameConfig, DefaultsEncodeToValidJsonAndRoundTrip)
     EXPECT_EQ(back.m_RemoteFilePath, "tables/economy.json");
 }
 
+TEST(GameConfig, EveryRecordEncodesToValidJsonAndDecodesBack)
+{
+    engine::TestWorld world;
+    // Texts that end in quotes without being one quoted text, escapes, line breaks, empty texts.
+    const std::string texts[] = {"", "\"a\" and \"b\"", "back\\slash \"quote\"", "two\nlines\ttab", "\"",
+                                 "caf\xc3\xa9 \U0001F60A"};
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        const EconomyDataConfigs economy{text, 12, text};
+        const CrossPromoDataConfigs promo{text, text, text};
+        EXPECT_TRUE(engine::Json::accept(economy.Encode()));
+        EXPECT_TRUE(engine::Json::accept(promo.Encode()));
+        EXPECT_EQ(EconomyDataConfigs::Decode(economy.Encode()), economy);
+        EXPECT_EQ(CrossPromoDataConfigs::Decode(promo.Encode()), promo);
+    }
+    const CrossPromoDataConfigs broken{"bad \xff byte", "ok", "bad \xfe"};
+    EXPECT_TRUE(engine::Json::accept(broken.Encode())) << "broken UTF-8 is replaced, not thrown";
+}
+
 TEST(GameConfig, BadRemoteTextsFallBackAndLog)
 {
     engine::TestWorld world;

@@ -224,4 +224,33 @@ TEST(RoundScrollerTest, ResetEmptiesTheDialForTheNextSetOfItems)
     EXPECT_EQ(dial.container->ChildCount(), 2);
     EXPECT_FLOAT_EQ(dial.Z(), 45.f);
 }
+
+TEST(RoundScrollerTest, AResetDuringTheSnapTurnLeavesTheNewItemsAlone)
+{
+    engine::TestWorld world;
+    Dial dial(5, 2);
+    Vector2 mouse{500.f, 500.f};
+    engine::InputInjector::MouseMove(mouse);
+    engine::PointerEventData pointer;
+    pointer.position = mouse;
+    dial.scroller->OnPointerDown(pointer);
+    for (int i = 0; i < 5; ++i)
+    {
+        mouse.x -= 10.f;
+        engine::InputInjector::MouseMove(mouse);
+        world.Step();
+    }
+    dial.scroller->OnPointerUp(pointer);
+    for (int i = 0; i < 20 && !dial.scroller->IsSnapped(); ++i)
+        world.Step();
+    ASSERT_TRUE(dial.scroller->IsSnapped()) << "the snap turn has begun";
+
+    dial.scroller->Reset();
+    dial.chosen.clear();
+    dial.scroller->InitializeUI(dial.data, 1);
+    world.StepSeconds(1.f);
+    EXPECT_LT(AngleGap(dial.Z(), 45.f), 1e-3f) << "the old turn must not carry the new dial away";
+    EXPECT_EQ(dial.scroller->currentIndex, 1);
+    EXPECT_TRUE(dial.chosen.empty());
+}
 } // namespace

@@ -36,6 +36,8 @@ TEST_F(StringsTest, PicksTheDeviceLanguageColumnElseEnglishElseTheFirst)
     const Case cases[] = {
         {"French", file, "Bonjour", false},
         {"German", file, "Hello", true},
+        {"German", "id\tSpanish\tEnglish\nhello\tHola\tHello\n", "Hello", true},
+        // The English column of the file before (third) must not carry over.
         {"German", "id\tFrench\tSpanish\nhello\tBonjour\tHola\n", "Bonjour", true},
     };
     for (const Case& c : cases)
