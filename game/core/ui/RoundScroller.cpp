@@ -10,8 +10,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/core/HapticsController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -35,6 +37,14 @@ void RoundScroller::InitializeUI(const std::vector<ScrollItemData>& data, int st
     {
         engine::Debug::LogError(GetGameObject()->Name() + ": the dial needs its container and item template");
         return;
+    }
+    const int count = int(data.size());
+    if (count > 0 && (startIndex < 0 || startIndex >= count))
+    {
+        // An index past the items would leave no top item and reads outside the list.
+        engine::Debug::LogWarning(GetGameObject()->Name() + ": dial start index " + std::to_string(startIndex) +
+                                  " is outside its " + std::to_string(count) + " items; the nearest end is used");
+        startIndex = std::clamp(startIndex, 0, count - 1);
     }
     currentIndex = currentClosest = startIndex;
     const int angle = AnglePerItem();

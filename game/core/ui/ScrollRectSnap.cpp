@@ -39,6 +39,8 @@ void ScrollRectSnap::Update()
 {
     if (bttn.empty() || !center || !panel)
         return;
+    if (distance.size() != bttn.size()) // the list is public and may change after Start
+        distance.assign(bttn.size(), 0.f);
     const float centreX = center->Position().x;
     float minDistance = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < bttn.size(); ++i)

@@ -253,4 +253,27 @@ TEST(RoundScrollerTest, AResetDuringTheSnapTurnLeavesTheNewItemsAlone)
     EXPECT_EQ(dial.scroller->currentIndex, 1);
     EXPECT_TRUE(dial.chosen.empty());
 }
+
+TEST(RoundScrollerTest, AStartIndexPastTheItemsTakesTheNearestEnd)
+{
+    struct Case
+    {
+        int startIndex;
+        int index;
+        float z;
+    };
+    for (const Case& c : {Case{16, 4, 180.f}, Case{-3, 0, 0.f}})
+    {
+        SCOPED_TRACE(c.startIndex);
+        engine::TestWorld world;
+        Dial dial(5, c.startIndex);
+        EXPECT_TRUE(world.Log().Contains(engine::LogType::Warning, "dial start index"));
+        EXPECT_EQ(dial.scroller->currentIndex, c.index);
+        EXPECT_TRUE(dial.Item(c.index).isSelected);
+        world.Step(10);
+        EXPECT_LT(AngleGap(dial.Z(), c.z), 1e-3f);
+        EXPECT_EQ(dial.scroller->currentClosest, c.index);
+        EXPECT_TRUE(dial.chosen.empty());
+    }
+}
 } // namespace
