@@ -117,6 +117,9 @@ void Strings::ParseStringsText(const std::string& name, const std::optional<std:
 void Strings::Parse(const std::string& name, const std::string& text)
 {
     std::vector<std::string> lines = SplitLines(text);
+    // Spreadsheet exports often start with a byte-order mark, which would hide the "id" cell.
+    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0)
+        lines.front().erase(0, 3);
     if (lines.empty() || IsBlank(lines.front()))
     {
         Debug::LogError("Localization error: Please make sure your translation file (" + name +

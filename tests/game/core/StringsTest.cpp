@@ -35,6 +35,7 @@ TEST_F(StringsTest, PicksTheDeviceLanguageColumnElseEnglishElseTheFirst)
     };
     const Case cases[] = {
         {"French", file, "Bonjour", false},
+        {"French", "\xEF\xBB\xBF" + file, "Bonjour", false}, // a byte-order mark before the header
         {"German", file, "Hello", true},
         {"German", "id\tSpanish\tEnglish\nhello\tHola\tHello\n", "Hello", true},
         // The English column of the file before (third) must not carry over.
