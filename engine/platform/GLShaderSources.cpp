@@ -164,11 +164,20 @@ uniform vec4 _TintColor;
 uniform sampler2D _Mask;
 uniform vec4 _Mask_ST;
 uniform float _Mask_On;
+uniform sampler2D _DryTexture;
+uniform vec4 _DryTexture_ST;
+uniform float _DryTexture_On;
 void main()
 {
     vec4 color = texture(_MainTex, TransformUv(_MainTex_ST)) * _Color * _TintColor * v_Color;
     if (_Mask_On > 0.5)
         color.a *= texture(_Mask, TransformUv(_Mask_ST)).r;
+    // A second look over the first by its own alpha; moving its offset sweeps it across.
+    if (_DryTexture_On > 0.5)
+    {
+        vec4 dry = texture(_DryTexture, TransformUv(_DryTexture_ST));
+        color.rgb = mix(color.rgb, dry.rgb, dry.a);
+    }
     o_Color = color;
 }
 )";

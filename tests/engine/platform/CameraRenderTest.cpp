@@ -126,6 +126,22 @@ TEST_F(CameraRenderTest, ChangedTexturePixelsAreUploadedAgain)
     EXPECT_TRUE(probe::Near(PixelAfterFrame(32, 32), Color::green));
 }
 
+TEST_F(CameraRenderTest, TransparentLaysItsSecondLookOverByAlphaAndOffset)
+{
+    MeshRenderer* quad = AddQuad(Color::white, 0, 0.f, BuiltinShaders::Transparent);
+    auto look = std::make_shared<Texture2D>(2, 1);
+    look->SetPixels(std::vector<Color>{Color::blue, Color(1.f, 0.f, 0.f, 0.f)});
+    look->SetFilterMode(FilterMode::Point);
+    look->SetWrapMode(TextureWrapMode::Clamp);
+    look->Apply();
+    quad->SharedMaterial()->SetTexture("_DryTexture", look);
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(22, 32), Color::blue));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(42, 32), Color::white)); // a clear texel shows the colour below
+
+    quad->SharedMaterial()->SetTextureOffset("_DryTexture", Vector2(-0.5f, 0.f));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(42, 32), Color::blue));
+}
+
 TEST_F(CameraRenderTest, BackFacesAreCulledAndUnknownShadersDrawLit)
 {
     MeshRenderer* quad = AddQuad(Color::red);

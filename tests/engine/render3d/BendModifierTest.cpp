@@ -109,4 +109,24 @@ TEST_F(BendTest, DisabledKeepsItsShapeAndANewMeshIsBentFromItsRest)
     ExpectNear(replacement->Vertices()[3], {radius, 0.f, radius});
     ExpectNear(old->Vertices()[3], {0.05f, 0.f, 0.f}); // the old mesh is left alone
 }
+
+TEST_F(BendTest, SetUpDisabledStaysAtRestAndEnablingShowsTheLatestOffset)
+{
+    // A peelable mask: told its mesh and disabled before its first frame; its offset keeps
+    // changing while it is disabled; the bend shows only once it is enabled.
+    bend->SetOffset({0.1f, 0.f, 0.f});
+    bend->SetEnabled(false);
+    world.Step();
+    for (float offset : {0.09f, 0.06f, 0.f})
+    {
+        bend->SetOffset({offset, 0.f, 0.f});
+        world.Step();
+        ExpectNear(Vertex(3), {0.05f, 0.f, 0.f});
+        ExpectNear(Vertex(4), {0.1f, 0.f, 0.f});
+    }
+    bend->SetEnabled(true);
+    world.Step();
+    ExpectNear(Vertex(3), {radius, 0.f, radius});
+}
+
 } // namespace
