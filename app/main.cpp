@@ -11,6 +11,7 @@
 #include "engine/platform/ScreenRenderBackend.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
+#include "game/content/DeveloperPanels.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/SdlHapticBackend.h"
 
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
 
     // Until the game's scenes exist the app shows the renderer's demo scene.
     engine::RendererDemoScene::Build();
+    if (options.developer)
+        BuildDeveloperPanels();
 
     if (windowed)
         RunWindowed(engine, options.frames);

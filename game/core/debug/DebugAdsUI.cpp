@@ -14,6 +14,8 @@ void DebugAdsUI::ToggleAdLogs() { ScreenLogger::SetEnablGUILogs(!ScreenLogger::E
 
 void DebugAdsUI::OnGUI()
 {
+    // Stacked down the left edge so the panels open side by side, not on top of each other.
+    ImGui::SetNextWindowPos({10.f, 980.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Ads debug"))
     {
         if (ImGui::Button("Toggle ad logs"))

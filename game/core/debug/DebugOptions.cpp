@@ -92,6 +92,8 @@ void DebugOptions::OnGUI()
 {
     if (m_Options.empty())
         return;
+    // Stacked down the left edge so the panels open side by side, not on top of each other.
+    ImGui::SetNextWindowPos({10.f, 570.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Options"))
     {
         std::string_view category;

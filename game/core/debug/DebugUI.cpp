@@ -71,6 +71,8 @@ std::string DebugUI::FormatVolume(float value)
 
 void DebugUI::OnGUI()
 {
+    // Stacked down the left edge so the panels open side by side, not on top of each other.
+    ImGui::SetNextWindowPos({10.f, 100.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Debug"))
     {
         if (ImGui::Button("Reset progress"))

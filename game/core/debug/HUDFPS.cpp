@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 void HUDFPS::OnEnable()
 {
@@ -42,7 +43,8 @@ void HUDFPS::Sample()
         char text[64];
         std::snprintf(text, sizeof text, "%.*f", engine::Mathf::Clamp(nbDecimal, 0, 10), double(fps));
         sFPS = text;
-        color = ColorFor(fps);
+        // The colour follows the rate as shown, so a steady 30 reads green, not red.
+        color = ColorFor(float(std::strtod(text, nullptr)));
     }
     accum = 0.f;
     frames = 0;

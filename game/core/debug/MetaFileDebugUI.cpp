@@ -118,6 +118,8 @@ void MetaFileDebugUI::ReloadGame()
 
 void MetaFileDebugUI::OnGUI()
 {
+    // Stacked down the left edge so the panels open side by side, not on top of each other.
+    ImGui::SetNextWindowPos({10.f, 760.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Meta file"))
     {
         ImGui::TextUnformatted(m_CurrentFileText.c_str());

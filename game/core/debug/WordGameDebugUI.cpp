@@ -28,6 +28,8 @@ void WordGameDebugUI::UpdateUI()
 
 void WordGameDebugUI::OnGUI()
 {
+    // Stacked down the left edge so the panels open side by side, not on top of each other.
+    ImGui::SetNextWindowPos({10.f, 420.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Word game"))
     {
         ImGui::TextUnformatted(statusText.c_str());

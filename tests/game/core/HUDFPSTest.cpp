@@ -17,6 +17,8 @@ TEST(HUDFPSTest, ShowsTheAverageRateInGreenRedOrYellow)
     };
     const Case cases[] = {
         {40.f, "40.0", engine::Color::green},
+        {30.f, "30.0", engine::Color::green}, // 1 / (1/30) lands a hair under 30
+
         {20.f, "20.0", engine::Color::red},
         {8.f, "8.0", engine::Color(1.f, 0.9215686f, 0.0156863f)},
     };

@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the developer panels into the running game, kept across scene loads. They draw only in a
+// development build (salon --dev).
+void BuildDeveloperPanels();
