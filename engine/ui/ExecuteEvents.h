@@ -2,7 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine
@@ -31,8 +33,14 @@ public:
     template <class Handler, class Call> static bool Execute(GameObject* object, Call&& call)
     {
         const std::vector<Handler*> handlers = Handlers<Handler>(object);
-        for (Handler* handler : handlers)
-            Engine::SafeCall(object, "an event handler", [&] { call(*handler); });
+        const Ref<GameObject> alive(object);
+        for (size_t i = 0; i < handlers.size(); ++i)
+        {
+            // A handler may destroy its object or the handlers after it.
+            if (i > 0 && !StillHandles(alive.Get(), handlers[i]))
+                continue;
+            Engine::SafeCall(alive.Get(), "an event handler", [&] { call(*handlers[i]); });
+        }
         return !handlers.empty();
     }
 
@@ -45,13 +53,21 @@ public:
         return nullptr;
     }
 
-    // Runs the handlers of the nearest object that has some; that object, or none.
+    // Runs the handlers of the nearest object that has some; that object (none when it did not
+    // survive its handlers), or none.
     template <class Handler, class Call> static GameObject* ExecuteHierarchy(GameObject* root, Call&& call)
     {
-        GameObject* target = GetEventHandler<Handler>(root);
+        const Ref<GameObject> target(GetEventHandler<Handler>(root));
         if (target)
-            Execute<Handler>(target, call);
-        return target;
+            Execute<Handler>(target.Get(), call);
+        return target.Get();
+    }
+
+private:
+    template <class Handler> static bool StillHandles(const GameObject* object, const Handler* handler)
+    {
+        const std::vector<Handler*> current = Handlers<Handler>(object);
+        return std::find(current.begin(), current.end(), handler) != current.end();
     }
 };
 

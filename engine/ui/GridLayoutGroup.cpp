@@ -13,7 +13,8 @@ namespace
 {
 int CeilDiv(int count, int per)
 {
-    return per > 0 ? (count + per - 1) / per : count;
+    // Not (count + per - 1) / per: `per` is INT_MAX when cells of no size fit without end.
+    return per > 0 ? count / per + (count % per != 0 ? 1 : 0) : count;
 }
 
 // How many cells of `cell` with `spacing` fit in `length`.

@@ -47,8 +47,13 @@ void PointerInput::Raycast(const EventSystem& system, PointerEventData& data)
 
 void PointerInput::Process(EventSystem& system)
 {
-    if (!ProcessTouches(system) && Input::MousePresent())
+    m_Processing = true;
+    m_Released = false;
+    if (!ProcessTouches(system) && !m_Released && Input::MousePresent())
         ProcessMouse(system);
+    m_Processing = false;
+    if (m_Released)
+        m_Pointers.clear();
 }
 
 bool PointerInput::ProcessTouches(EventSystem& system)
@@ -68,14 +73,19 @@ bool PointerInput::ProcessTouches(EventSystem& system)
         Raycast(system, data);
         if (pressed)
             Press(system, data, true);
-        if (released)
+        if (released && !m_Released)
         {
             ReleasePress(data, true);
-            m_Pointers.erase(touch.fingerId);
+            if (!m_Released)
+                m_Pointers.erase(touch.fingerId);
             continue;
         }
-        EnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
-        Drag(system, data);
+        if (!m_Released)
+            EnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
+        if (!m_Released)
+            Drag(system, data);
+        if (m_Released)
+            break; // a handler turned the event system off
     }
     return count > 0;
 }
@@ -92,15 +102,19 @@ void PointerInput::ProcessMouse(EventSystem& system)
     Raycast(system, data);
     if (Input::GetMouseButtonDown(0))
         Press(system, data, false);
-    if (Input::GetMouseButtonUp(0))
+    if (Input::GetMouseButtonUp(0) && !m_Released)
         ReleasePress(data, false);
-    EnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
-    Drag(system, data);
+    if (!m_Released)
+        EnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
+    if (!m_Released)
+        Drag(system, data);
 }
 
+// Handlers may destroy objects or turn the event system off at any call, so objects are held
+// weakly across calls and m_Released is checked after them.
 void PointerInput::Press(EventSystem& system, PointerEventData& data, bool enterOnPress)
 {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
     data.eligibleForClick = true;
     data.delta = Vector2(0.f);
     data.dragging = false;
@@ -109,15 +123,19 @@ void PointerInput::Press(EventSystem& system, PointerEventData& data, bool enter
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
     // Pressing elsewhere than on the selected object drops the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != system.CurrentSelectedGameObject())
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over.Get()) != system.CurrentSelectedGameObject())
         system.SetSelectedGameObject(nullptr);
-    if (enterOnPress)
-        EnterExit(data, over);
+    if (enterOnPress && !m_Released)
+        EnterExit(data, over.Get());
+    if (m_Released)
+        return;
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&data](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+        over.Get(), [&data](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    if (m_Released)
+        return;
     if (!pressed)
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
 
     const float now = Time::UnscaledSeconds();
     if (pressed && data.lastPress.Is(pressed) && now - data.clickTime < DoubleClickTime)
@@ -128,7 +146,7 @@ void PointerInput::Press(EventSystem& system, PointerEventData& data, bool enter
     data.pointerPress = pressed;
     data.rawPointerPress = over;
 
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
     if (GameObject* drag = data.pointerDrag.Get())
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             drag, [&data](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
@@ -136,26 +154,31 @@ void PointerInput::Press(EventSystem& system, PointerEventData& data, bool enter
 
 void PointerInput::ReleasePress(PointerEventData& data, bool exitOnRelease)
 {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
-    GameObject* pressed = data.pointerPress.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
+    const Ref<GameObject> pressed = data.pointerPress;
+    const Ref<GameObject> dragged = data.pointerDrag;
+    m_Releasing = &data;
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed.Get(),
+                                              [&data](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
 
-    GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    GameObject* dragged = data.pointerDrag.Get();
-    if (pressed && pressed == clickTarget && data.eligibleForClick)
+    GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    if (pressed && pressed.Get() == clickTarget && data.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(
-            pressed, [&data](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+            pressed.Get(), [&data](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     else if (dragged && data.dragging)
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&data](IDropHandler& handler) { handler.OnDrop(data); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over.Get(),
+                                                      [&data](IDropHandler& handler) { handler.OnDrop(data); });
 
     data.eligibleForClick = false;
     data.lastPress = data.pointerPress;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (dragged && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(dragged, [&data](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(dragged.Get(),
+                                                [&data](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = nullptr;
+    m_Releasing = nullptr;
     // A finger that lifts is over nothing any more.
     if (exitOnRelease)
         EnterExit(data, nullptr);
@@ -173,7 +196,10 @@ void PointerInput::Drag(const EventSystem& system, PointerEventData& data)
         if (data.useDragThreshold && glm::dot(moved, moved) < threshold * threshold)
             return;
         ExecuteEvents::Execute<IBeginDragHandler>(dragged, [&data](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        if (m_Released)
+            return;
         data.dragging = true;
+        dragged = data.pointerDrag.Get();
     }
     // Once dragging, the press no longer leads to a click.
     if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed != dragged)
@@ -183,12 +209,15 @@ void PointerInput::Drag(const EventSystem& system, PointerEventData& data)
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
+    if (m_Released)
+        return;
     if ((dragged = data.pointerDrag.Get()))
         ExecuteEvents::Execute<IDragHandler>(dragged, [&data](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
 void PointerInput::EnterExit(PointerEventData& data, GameObject* entered)
 {
+    const Ref<GameObject> target(entered);
     GameObject* current = data.pointerEnter.Get();
     if (!entered || !current)
     {
@@ -198,6 +227,7 @@ void PointerInput::EnterExit(PointerEventData& data, GameObject* entered)
             ExecuteEvents::Execute<IPointerExitHandler>(
                 object.Get(), [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
         data.pointerEnter = nullptr;
+        entered = target.Get();
         if (!entered)
             return;
         current = nullptr;
@@ -205,31 +235,46 @@ void PointerInput::EnterExit(PointerEventData& data, GameObject* entered)
     if (current == entered)
         return;
     GameObject* root = CommonRoot(current, entered);
-    for (GameObject* object = current; object && object != root; object = object->ParentObject())
+    auto chain = [root](GameObject* from) {
+        std::vector<Ref<GameObject>> objects;
+        for (GameObject* object = from; object && object != root; object = object->ParentObject())
+            objects.emplace_back(object);
+        return objects;
+    };
+    const std::vector<Ref<GameObject>> left = chain(current);
+    const std::vector<Ref<GameObject>> joined = chain(entered);
+    for (const Ref<GameObject>& object : left)
     {
+        std::erase_if(data.hovered, [&object](const Ref<GameObject>& h) { return !h || h.Is(object.Get()); });
         ExecuteEvents::Execute<IPointerExitHandler>(
-            object, [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
-        std::erase_if(data.hovered, [object](const Ref<GameObject>& h) { return h.Is(object); });
+            object.Get(), [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
     }
-    data.pointerEnter = entered;
-    for (GameObject* object = entered; object && object != root; object = object->ParentObject())
+    data.pointerEnter = target;
+    for (const Ref<GameObject>& object : joined)
     {
+        data.hovered.push_back(object);
         ExecuteEvents::Execute<IPointerEnterHandler>(
-            object, [&data](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
-        data.hovered.emplace_back(object);
+            object.Get(), [&data](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
     }
 }
 
 void PointerInput::Release(EventSystem&)
 {
+    if (m_Released)
+        return;
+    m_Released = true;
     for (auto& [id, data] : m_Pointers)
     {
+        if (&data == m_Releasing)
+            continue; // its release is running and ends it
         if (data.pointerPress || data.pointerDrag)
             ReleasePress(data, true);
         else
             EnterExit(data, nullptr);
     }
-    m_Pointers.clear();
+    // A pointer being processed stays until Process returns.
+    if (!m_Processing)
+        m_Pointers.clear();
 }
 
 } // namespace engine

@@ -34,6 +34,9 @@ private:
 
     std::unordered_map<int, PointerEventData> m_Pointers;
     std::vector<RaycastResult> m_Hits;
+    bool m_Processing = false;
+    bool m_Released = false; // the event system went off: every press and hover has ended
+    const PointerEventData* m_Releasing = nullptr;
 };
 
 } // namespace engine

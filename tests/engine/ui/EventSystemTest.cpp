@@ -46,10 +46,19 @@ public:
     void OnEndDrag(PointerEventData&) override { Write("end"); }
     void OnDrop(PointerEventData&) override { Write("drop"); }
 
+    // Destroys its object at once from the handler of that event, after noting it.
+    void DestroyOn(std::string event) { m_DestroyOn = std::move(event); }
+
 private:
-    void Write(const char* what) { m_Log->push_back(GetGameObject()->Name() + ":" + what); }
+    void Write(const char* what)
+    {
+        m_Log->push_back(GetGameObject()->Name() + ":" + what);
+        if (m_DestroyOn == what)
+            Object::DestroyImmediate(GetGameObject());
+    }
     std::vector<std::string>* m_Log;
     bool m_Drags;
+    std::string m_DestroyOn;
 };
 
 using Log = std::vector<std::string>;
@@ -251,6 +260,57 @@ TEST_F(EventSystemTest, InteractionLocksAndPointerOverUi)
     InputInjector::MouseMove(At(0.f, 0.f));
     world.Step();
     EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, HandlersMayDestroyTheirObjectOrTurnTheEventSystemOff)
+{
+    auto gesture = [this](bool drag) {
+        InputInjector::TouchDown(0, At(0.f, 0.f));
+        world.Step();
+        for (float y : {30.f, 60.f})
+            if (drag)
+            {
+                InputInjector::TouchMove(0, At(0.f, y));
+                world.Step();
+            }
+        InputInjector::TouchUp(0, At(0.f, drag ? 60.f : 0.f));
+        world.Step(2);
+    };
+    for (const char* event : {"enter", "down", "init", "up", "click", "exit", "begin", "drag", "end"})
+    {
+        SCOPED_TRACE(event);
+        RectTransform* rect = Target("T", {0.f, 0.f}, {300.f, 300.f});
+        rect->GetGameObject()->GetComponent<Recorder>()->DestroyOn(event);
+        const Ref<GameObject> target(rect->GetGameObject());
+        log.clear();
+        gesture(false);
+        if (target)
+        {
+            log.clear();
+            gesture(true);
+        }
+        EXPECT_FALSE(target);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), std::string("T:") + event); // nothing reaches it once it is gone
+    }
+
+    // A click that turns input off ends the press at once; turned on again, taps work as before.
+    RectTransform* rect = MakeBox("Pause", {0.f, 0.f}, {100.f, 100.f});
+    Add<Image>(rect);
+    EventSystem* events = EventSystem::Current();
+    int clicks = 0;
+    Add<Button>(rect)->onClick.AddListener([&] {
+        ++clicks;
+        events->SetEnabled(false);
+    });
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(events->IsPointerOverGameObject(0));
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 1);
+    events->SetEnabled(true);
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventSystemTest, TheButtonTintFollowsPressAndFadesOverUnscaledTime)
