@@ -13,11 +13,11 @@
 namespace engine
 {
 
-EventSystem::EventSystem() : m_Input(std::make_unique<PointerInput>()) {}
+EventSystem::EventSystem() : m_Input(std::make_shared<PointerInput>()) {}
 
 // A copy starts with no pointers and no selection.
 EventSystem::EventSystem(const EventSystem& other)
-    : UIBehaviour(other), m_Input(std::make_unique<PointerInput>()), m_DragThreshold(other.m_DragThreshold)
+    : UIBehaviour(other), m_Input(std::make_shared<PointerInput>()), m_DragThreshold(other.m_DragThreshold)
 {
 }
 
@@ -77,7 +77,9 @@ void EventSystem::Process()
 {
     if (m_Selected && !m_Selected->ActiveInHierarchy())
         SetSelectedGameObject(nullptr);
-    m_Input->Process(*this);
+    // A handler may destroy this event system at once; the pointers finish their step first.
+    const std::shared_ptr<PointerInput> input = m_Input;
+    input->Process(*this);
 }
 
 void EventSystem::OnEnable()

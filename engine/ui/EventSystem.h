@@ -47,7 +47,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::unique_ptr<PointerInput> m_Input;
+    std::shared_ptr<PointerInput> m_Input; // shared: it outlives an event system destroyed by a handler
     Ref<GameObject> m_Selected;
     int m_DragThreshold = 10;
     bool m_Selecting = false;

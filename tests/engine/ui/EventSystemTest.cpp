@@ -301,7 +301,7 @@ TEST_F(EventSystemTest, HandlersMayDestroyTheirObjectOrTurnTheEventSystemOff)
     int clicks = 0;
     Add<Button>(rect)->onClick.AddListener([&] {
         ++clicks;
-        events->SetEnabled(false);
+        EventSystem::Current()->SetEnabled(false);
     });
     Tap(At(0.f, 0.f));
     EXPECT_EQ(clicks, 1);
@@ -311,6 +311,16 @@ TEST_F(EventSystemTest, HandlersMayDestroyTheirObjectOrTurnTheEventSystemOff)
     events->SetEnabled(true);
     Tap(At(0.f, 0.f));
     EXPECT_EQ(clicks, 2);
+
+    // Or destroys it at once; a new one takes over.
+    RectTransform* quit = MakeBox("Quit", {300.f, 0.f}, {100.f, 100.f});
+    Add<Image>(quit);
+    Add<Button>(quit)->onClick.AddListener([&] { Object::DestroyImmediate(events->GetGameObject()); });
+    Tap(At(300.f, 0.f));
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Tap(At(0.f, 0.f));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(EventSystemTest, TheButtonTintFollowsPressAndFadesOverUnscaledTime)
