@@ -45,6 +45,7 @@ TEST_F(DebugUITest, ResetAndCashStoreTheirValuesAndReloadTheGameAtTheEndOfTheFra
         for (const auto& [key, value] : c.stored)
             PlayerPrefs::SetInt(key, value + 7);
         panel = engine::GameObject::Create("Debug")->AddComponent<DebugUI>();
+        const engine::Ref<DebugUI> watched = panel;
         const int loadsBefore = gameLoads;
         DeveloperGui::Get().Defer(panel, c.button);
         EXPECT_EQ(gameLoads, loadsBefore) << "not while the panels draw";
@@ -53,7 +54,7 @@ TEST_F(DebugUITest, ResetAndCashStoreTheirValuesAndReloadTheGameAtTheEndOfTheFra
         for (const auto& [key, value] : c.stored)
             EXPECT_EQ(PlayerPrefs::GetInt(key), value) << key;
         world.Step();
-        EXPECT_FALSE(engine::IsAlive(panel)) << "the reload replaced the scene that held the panel";
+        EXPECT_FALSE(watched) << "the reload replaced the scene that held the panel";
     }
 }
 
