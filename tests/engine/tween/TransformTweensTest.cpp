@@ -4,6 +4,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
+#include "tests/engine/tween/TweenTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,7 @@ namespace engine
 namespace
 {
 
-constexpr float kDt = 0.125f;
+using tween_test::kDt;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
 {

@@ -2,6 +2,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,8 @@ namespace engine
 namespace
 {
 
-constexpr float kDt = 0.125f;
-
-Tween FloatTween(float& value, float end, float duration)
-{
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-        .SetEase(Ease::Linear);
-}
+using tween_test::FloatTween;
+using tween_test::kDt;
 
 // Records which callbacks of a tween ran, in order.
 struct CallbackLog
