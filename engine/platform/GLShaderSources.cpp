@@ -57,17 +57,26 @@ vec3 Shade(vec3 albedo, float smoothness)
 }
 )";
 
-constexpr std::string_view kStandard = R"(
+// The textured, tinted colour of the opaque shaders; fragments under the cut-off are dropped.
+constexpr std::string_view kAlbedo = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
-uniform float _Smoothness;
 uniform float _AlphaCutoff;
-void main()
+vec4 Albedo()
 {
     vec4 color = texture(_MainTex, TransformUv(_MainTex_ST)) * _Color * v_Color;
     if (_AlphaCutoff > 0.0 && color.a < _AlphaCutoff)
         discard;
+    return color;
+}
+)";
+
+constexpr std::string_view kStandard = R"(
+uniform float _Smoothness;
+void main()
+{
+    vec4 color = Albedo();
     o_Color = vec4(Shade(color.rgb, _Smoothness), color.a);
 }
 )";
@@ -119,20 +128,14 @@ void main()
 )";
 
 constexpr std::string_view kHair = R"(
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform vec4 _Color;
 uniform sampler2D _Mask;
 uniform vec4 _Mask_ST;
 uniform float _Mask_On;
 uniform vec4 _OverlayColor;
 uniform float _Smoothness;
-uniform float _AlphaCutoff;
 void main()
 {
-    vec4 color = texture(_MainTex, TransformUv(_MainTex_ST)) * _Color * v_Color;
-    if (_AlphaCutoff > 0.0 && color.a < _AlphaCutoff)
-        discard;
+    vec4 color = Albedo();
     // The overlay dyes the painted strands, keeping their light and dark.
     float painted = _Mask_On > 0.5 ? texture(_Mask, TransformUv(_Mask_ST)).r : 0.0;
     float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
@@ -143,16 +146,9 @@ void main()
 )";
 
 constexpr std::string_view kUnlit = R"(
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform vec4 _Color;
-uniform float _AlphaCutoff;
 void main()
 {
-    vec4 color = texture(_MainTex, TransformUv(_MainTex_ST)) * _Color * v_Color;
-    if (_AlphaCutoff > 0.0 && color.a < _AlphaCutoff)
-        discard;
-    o_Color = color;
+    o_Color = Albedo();
 }
 )";
 
@@ -217,13 +213,14 @@ void main()
 )";
 
 std::string Join(std::string_view body) { return std::string(kPrelude) + std::string(body); }
+std::string JoinOpaque(std::string_view body) { return Join(std::string(kAlbedo) + std::string(body)); }
 } // namespace
 
 std::string_view Vertex() { return kVertex; }
 
 std::string_view Fragment(GLShaderKind kind)
 {
-    static const std::string sources[] = {Join(kStandard), Join(kFace),   Join(kHair),     Join(kUnlit),
+    static const std::string sources[] = {JoinOpaque(kStandard), Join(kFace), JoinOpaque(kHair), JoinOpaque(kUnlit),
                                           Join(kTransparent), Join(kSprite), Join(kParticle), Join(kUI)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
     return sources[size_t(kind)];
