@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Platform.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -26,28 +26,6 @@ namespace
 {
 constexpr float kHeadlessFrameTime = 1.f / 30.f;
 constexpr int kUncappedFrameRate = 60; // "as fast as the display allows" without vsync
-
-// One JSON object per line, flushed at once, so a run that dies keeps what it wrote.
-class EventsFile
-{
-public:
-    explicit EventsFile(const std::string& path)
-    {
-        if (path.empty())
-            return;
-        m_Out.open(path, std::ios::out | std::ios::trunc);
-        if (!m_Out)
-            engine::Debug::LogError("salon: cannot write the events file " + path);
-    }
-    void Write(const nlohmann::json& event)
-    {
-        if (m_Out)
-            m_Out << event.dump() << '\n' << std::flush;
-    }
-
-private:
-    std::ofstream m_Out;
-};
 
 void RunWindowed(engine::Engine& engine, int frames)
 {
@@ -88,7 +66,11 @@ int main(int argc, char** argv)
         engine::Random::InitState(*options.seed);
     engine::Application::SetDevelopmentBuild(options.developer);
 
-    EventsFile events(options.eventsFile);
+    if (!options.eventsFile.empty() && !engine::EventsRecord::Open(options.eventsFile))
+    {
+        std::cerr << "salon: cannot write the events file " << options.eventsFile << '\n';
+        return 1;
+    }
     engine::Engine engine;
     engine::Platform& platform = engine::Platform::Get();
     bool windowed = false;
@@ -103,10 +85,9 @@ int main(int argc, char** argv)
     if (!windowed)
         platform.StartHeadless();
     const engine::ScreenRenderBackend* backend = platform.ScreenBackend();
-    events.Write({{"event", "start"},
-                  {"mode", windowed ? "window" : "headless"},
-                  {"renderer", backend ? backend->Description() : "none"},
-                  {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
+    engine::EventsRecord::Write("start", {{"mode", windowed ? "window" : "headless"},
+                                          {"renderer", backend ? backend->Description() : "none"},
+                                          {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
 
     // Until the game's scenes exist the app shows the renderer's demo scene.
     engine::RendererDemoScene::Build();
@@ -127,6 +108,7 @@ int main(int argc, char** argv)
             status = 1;
     }
     HapticFeedback::SetBackend(nullptr);
-    events.Write({{"event", "end"}, {"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});
+    engine::EventsRecord::Write("end", {{"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});
+    engine::EventsRecord::Close();
     return status;
 }

@@ -16,6 +16,7 @@ namespace engine
 
 std::filesystem::path Application::PersistentDataPath() { return StoragePaths::DataFolder(); }
 std::filesystem::path Application::TemporaryCachePath() { return StoragePaths::CacheFolder(); }
+std::string Application::Version() { return SALON_VERSION; }
 
 engine::SystemLanguage Application::SystemLanguage()
 {

@@ -23,7 +23,8 @@ public:
 
     static std::filesystem::path PersistentDataPath();
     static std::filesystem::path TemporaryCachePath();
-    static std::string Version() { return "1.0.0"; }
+    // The project version the build was made with.
+    static std::string Version();
     static std::string Identifier() { return "games.salon.beauty"; }
     static std::string ProductName() { return "Salon"; }
     static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }

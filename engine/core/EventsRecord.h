@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace engine
+{
+
+// The run's record of what happened, for tests and reviews (the app's --events file): one JSON
+// object a line, flushed as written, each stamped with the frame and the game time. Writes do
+// nothing until the record is opened, so game code may write whenever something worth
+// recording happens.
+class EventsRecord
+{
+public:
+    // Starts an empty record; false, with a log line, when the file cannot be written.
+    static bool Open(const std::filesystem::path& file);
+    static void Close();
+    static bool IsOpen();
+
+    // Writes {"event": event, "frame": ..., "time": ..., and the fields}. Fields must be an
+    // object (or null for none); a field named like a stamp overrides it.
+    static void Write(std::string_view event, const nlohmann::json& fields = nullptr);
+};
+
+} // namespace engine
