@@ -1,6 +1,6 @@
 // One frame of the renderer demo scene at 1080 x 1920, headless through OpenGL (llvmpipe on
 // a machine without a GPU). Target: at most 16 ms.
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RendererDemoScene.h"
 #include "engine/platform/ScreenRenderBackend.h"

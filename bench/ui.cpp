@@ -1,5 +1,5 @@
 #include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"

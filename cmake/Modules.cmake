@@ -1,5 +1,5 @@
-# One static library per source folder: every .cpp in the folder is part of it, so adding a
-# file needs no CMake edit. Folders depend on each other only through the DEPS list.
+# One static library per module (one or more source folders): every .cpp in them is part of it,
+# so adding a file needs no CMake edit. Modules depend on each other only through the DEPS list.
 function(salon_module target)
   cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
@@ -16,6 +16,70 @@ function(salon_module target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${M_DEPS})
   endif()
+  set_property(GLOBAL APPEND PROPERTY SALON_MODULES ${target})
+  set_property(GLOBAL PROPERTY SALON_MODULE_DIRS_${target} ${M_DIRS})
+  set_property(GLOBAL PROPERTY SALON_MODULE_DEPS_${target} ${M_DEPS})
+  set_property(GLOBAL PROPERTY SALON_MODULE_SOURCE_${target} ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# The module and every module its DEPS bring, transitively.
+function(salon_module_closure target out)
+  set(done "")
+  set(todo ${target})
+  get_property(modules GLOBAL PROPERTY SALON_MODULES)
+  while(todo)
+    list(POP_FRONT todo next)
+    if(next IN_LIST done OR NOT next IN_LIST modules)
+      continue()
+    endif()
+    list(APPEND done ${next})
+    get_property(deps GLOBAL PROPERTY SALON_MODULE_DEPS_${next})
+    list(APPEND todo ${deps})
+  endwhile()
+  set(${out} ${done} PARENT_SCOPE)
+endfunction()
+
+# Makes every build refuse an include of "ROOT/folder/..." from a module whose DEPS do not bring
+# that folder's module. Each module's files are checked again only when one of them changes.
+function(salon_check_module_includes root)
+  get_property(modules GLOBAL PROPERTY SALON_MODULES)
+  set(stamps "")
+  foreach(target ${modules})
+    get_property(source GLOBAL PROPERTY SALON_MODULE_SOURCE_${target})
+    if(NOT source STREQUAL "${PROJECT_SOURCE_DIR}/${root}")
+      continue()
+    endif()
+    salon_module_closure(${target} closure)
+    set(allowed "")
+    foreach(module ${closure})
+      get_property(dirs GLOBAL PROPERTY SALON_MODULE_DIRS_${module})
+      list(APPEND allowed ${dirs})
+    endforeach()
+    get_property(dirs GLOBAL PROPERTY SALON_MODULE_DIRS_${target})
+    set(files "")
+    foreach(dir ${dirs})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${source}/${dir}/*.h ${source}/${dir}/*.cpp)
+      list(APPEND files ${found})
+    endforeach()
+    set(config ${CMAKE_CURRENT_BINARY_DIR}/includes/${target}.cmake)
+    file(CONFIGURE OUTPUT ${config} CONTENT
+         "set(MODULE ${target})\nset(ROOT ${root})\nset(ALLOWED ${allowed})\nset(FILES \"${files}\")\n")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/includes/${target}.ok)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${CMAKE_COMMAND} -DCONFIG=${config} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                       DEPENDS ${files} ${config} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+                       COMMENT "Checking the includes of ${target}" VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(${root}_includes ALL DEPENDS ${stamps})
+  foreach(target ${modules})
+    get_property(source GLOBAL PROPERTY SALON_MODULE_SOURCE_${target})
+    get_target_property(type ${target} TYPE)
+    if(source STREQUAL "${PROJECT_SOURCE_DIR}/${root}" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      add_dependencies(${target} ${root}_includes)
+    endif()
+  endforeach()
 endfunction()
 
 # One GoogleTest binary per test folder.

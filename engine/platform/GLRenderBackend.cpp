@@ -1,6 +1,6 @@
 #include "engine/platform/GLRenderBackend.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/GL.h"
 #include "engine/platform/ImGuiLayer.h"

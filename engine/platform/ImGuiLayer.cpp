@@ -1,7 +1,7 @@
 #include "engine/platform/ImGuiLayer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
 

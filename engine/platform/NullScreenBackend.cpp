@@ -1,6 +1,6 @@
 #include "engine/platform/NullScreenBackend.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/ViewportClear.h"
 

@@ -1,8 +1,8 @@
 #include "engine/platform/SdlWindow.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/SdlKeyMap.h"
 

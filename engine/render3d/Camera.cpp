@@ -1,6 +1,6 @@
 #include "engine/render3d/Camera.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/InstanceList.h"
 #include "engine/render3d/RenderService.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"

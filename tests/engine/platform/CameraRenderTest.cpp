@@ -1,6 +1,6 @@
 #include "CaptureProbe.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/BuiltinShaders.h"

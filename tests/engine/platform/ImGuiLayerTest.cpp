@@ -1,5 +1,5 @@
+#include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/ImGuiLayer.h"
 #include "engine/testing/TestWorld.h"
 

@@ -1,7 +1,7 @@
 #include "CaptureProbe.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"

@@ -1,5 +1,5 @@
 #include "engine/render3d/Camera.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"

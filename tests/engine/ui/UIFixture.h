@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"

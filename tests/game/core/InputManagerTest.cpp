@@ -1,7 +1,7 @@
 #include "game/core/InputManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Material.h"

@@ -1,6 +1,6 @@
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
-#include "engine/input/ScreenState.h"
+#include "engine/core/ScreenState.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

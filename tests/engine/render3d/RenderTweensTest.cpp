@@ -3,7 +3,7 @@
 #include "engine/render3d/Light.h"
 #include "engine/render3d/Material.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/tween/RenderTweens.h"
+#include "engine/render3d/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/tween/RenderTweens.h"
+#include "engine/render3d/RenderTweens.h"
 
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Light.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Engine.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine
 {
 
-// The values behind Screen, kept per engine. Internal to the input module.
+// The values behind Screen, kept per engine. Internal to the core module.
 struct ScreenState : EngineService
 {
     int width = Screen::DefaultWidth;
