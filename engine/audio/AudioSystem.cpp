@@ -8,15 +8,9 @@ namespace engine
 {
 
 AudioSystem::AudioSystem()
-    : m_Hook(Engine::Current().AddPhaseHook(FramePhase::Render, [this] { OnFrame(); }))
+    : m_Hook(Engine::Current().AddScopedPhaseHook(FramePhase::Render, [this] { OnFrame(); }))
 {
     AudioMixer::Global().ResetClock();
-}
-
-AudioSystem::~AudioSystem()
-{
-    if (Engine::HasCurrent())
-        Engine::Current().RemovePhaseHook(m_Hook);
 }
 
 void AudioSystem::Ensure() { Engine::Current().Service<AudioSystem>(); }

@@ -10,7 +10,6 @@ class AudioSystem : public EngineService
 {
 public:
     AudioSystem();
-    ~AudioSystem() override;
 
     // Makes sure the current engine drives the mixer.
     static void Ensure();
@@ -18,7 +17,7 @@ public:
 private:
     void OnFrame();
 
-    int m_Hook;
+    PhaseHook m_Hook;
 };
 
 } // namespace engine

@@ -34,16 +34,7 @@ Engine::~Engine()
         if (state->root && !state->running)
             state->root.destroy();
     m_Routines.clear();
-    for (auto it = m_ServiceOrder.rbegin(); it != m_ServiceOrder.rend(); ++it)
-    {
-        for (auto& [type, service] : m_Services)
-            if (service.get() == *it)
-            {
-                service.reset();
-                break;
-            }
-    }
-    m_Services.clear();
+    DestroyServices();
     m_Scenes.reset();
     g_Current = m_Previous;
 }
@@ -68,27 +59,33 @@ void Engine::LogException(const Object* context, const char* what, const char* m
     Debug::LogError("Exception in " + std::string(what) + " of " + name + ": " + message);
 }
 
-int Engine::AddPhaseHook(FramePhase phase, Hook hook, int order)
+void Engine::DestroyServices()
 {
-    auto& list = m_Hooks[size_t(phase)];
-    int token = m_NextHookToken++;
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const HookEntry& entry) { return o < entry.order; });
-    list.insert(at, HookEntry{token, order, std::move(hook)});
-    return token;
+    // Last made, first destroyed. A service's destructor may still find the ones made before it
+    // (a destroyed one reads as missing), and may even make one, which goes next.
+    while (!m_Services.empty())
+    {
+        std::unique_ptr<EngineService> last = std::move(m_Services.back());
+        m_Services.pop_back();
+        m_ServiceByType.erase(std::type_index(typeid(*last))); // Service<T> makes exactly a T
+    }
 }
 
-void Engine::RemovePhaseHook(int token)
+PhaseHook Engine::AddScopedPhaseHook(FramePhase phase, Hook hook, int order)
 {
-    for (auto& list : m_Hooks)
-        std::erase_if(list, [token](const HookEntry& entry) { return entry.token == token; });
+    return PhaseHook(m_Hooks, m_Hooks->Add(phase, std::move(hook), order));
+}
+
+void Engine::AddPhaseHook(FramePhase phase, Hook hook, int order)
+{
+    m_Hooks->Add(phase, std::move(hook), order);
 }
 
 void Engine::RunHooks(FramePhase phase)
 {
     // A copy, so hooks may add or remove hooks.
-    std::vector<HookEntry> hooks = m_Hooks[size_t(phase)];
-    for (const HookEntry& entry : hooks)
+    std::vector<detail::PhaseHookTable::Entry> hooks = m_Hooks->phases[size_t(phase)];
+    for (const auto& entry : hooks)
         SafeCall(nullptr, "a frame hook", entry.hook);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/FramePhase.h"
+#include "engine/core/PhaseHook.h"
 #include "engine/core/Routine.h"
 #include "engine/object/Ref.h"
 
-#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -41,26 +41,31 @@ public:
 
     void Tick(float deltaTime);
 
+    // Frame hooks: each runs in its phase, lower order first. Note: a phase runs the hooks it had
+    // when it began, so one added during it runs from the next time.
     using Hook = std::function<void()>;
-    // Lower order runs first within a phase. Returns a token for RemovePhaseHook.
-    int AddPhaseHook(FramePhase phase, Hook hook, int order = 0);
-    void RemovePhaseHook(int token);
+    // The hook lasts as long as the returned handle; whoever captures an object in the hook keeps
+    // the handle beside it.
+    [[nodiscard]] PhaseHook AddScopedPhaseHook(FramePhase phase, Hook hook, int order = 0);
+    // The hook lasts as long as the engine: only for a hook whose captures outlive the engine.
+    void AddPhaseHook(FramePhase phase, Hook hook, int order = 0);
 
+    // Services: made on first use, destroyed with the engine, last made first.
     template <class T> T& Service()
     {
-        auto it = m_Services.find(std::type_index(typeid(T)));
-        if (it != m_Services.end())
-            return static_cast<T&>(*it->second);
+        if (T* found = FindService<T>())
+            return *found;
         auto service = std::make_unique<T>();
-        T& ref = *service;
-        m_Services.emplace(std::type_index(typeid(T)), std::move(service));
-        m_ServiceOrder.push_back(&ref);
-        return ref;
+        T& made = *service;
+        // Keyed after it is made: a service made by its constructor comes first in the order.
+        m_ServiceByType.emplace(std::type_index(typeid(T)), service.get());
+        m_Services.push_back(std::move(service));
+        return made;
     }
     template <class T> T* FindService()
     {
-        auto it = m_Services.find(std::type_index(typeid(T)));
-        return it == m_Services.end() ? nullptr : static_cast<T*>(it->second.get());
+        auto it = m_ServiceByType.find(std::type_index(typeid(T)));
+        return it == m_ServiceByType.end() ? nullptr : static_cast<T*>(it->second);
     }
 
     SceneManager& Scenes() { return *m_Scenes; }
@@ -114,14 +119,9 @@ private:
     void StopRoutine(const RoutineHandle& handle);
     void QueueDestroy(Object* object, float delay);
 
-    struct HookEntry
-    {
-        int token;
-        int order;
-        Hook hook;
-    };
-    std::array<std::vector<HookEntry>, size_t(FramePhase::Count)> m_Hooks;
-    int m_NextHookToken = 1;
+    void DestroyServices();
+
+    std::shared_ptr<detail::PhaseHookTable> m_Hooks = std::make_shared<detail::PhaseHookTable>();
 
     std::vector<Behaviour*> m_Active; // null slots are compacted after each pass
     bool m_ActiveHasHoles = false;
@@ -137,8 +137,8 @@ private:
     std::vector<PendingDestroy> m_Destroys;
 
     std::unique_ptr<SceneManager> m_Scenes;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> m_Services;
-    std::vector<EngineService*> m_ServiceOrder;
+    std::vector<std::unique_ptr<EngineService>> m_Services; // in the order they were made
+    std::unordered_map<std::type_index, EngineService*> m_ServiceByType;
     double m_FixedAccumulator = 0.0;
     bool m_QuitRequested = false;
     bool m_Paused = false;

@@ -31,7 +31,8 @@ InputState& InputState::Get()
     if (InputState* state = engine.FindService<InputState>())
         return *state;
     InputState& state = engine.Service<InputState>();
-    engine.AddPhaseHook(FramePhase::Input, [&state] { state.Sample(Time::UnscaledDeltaTime()); }, SampleHookOrder);
+    state.m_SampleHook =
+        engine.AddScopedPhaseHook(FramePhase::Input, [&state] { state.Sample(Time::UnscaledDeltaTime()); }, SampleHookOrder);
     return state;
 }
 

@@ -97,6 +97,7 @@ private:
     Vector3 m_Acceleration{0.f};
     float m_DeltaTime = 0.f;
     bool m_MouseSeen = false;
+    PhaseHook m_SampleHook; // none without an engine
 };
 
 } // namespace engine

@@ -189,13 +189,11 @@ struct PhysicsWorld::Impl
 PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>())
 {
     m_Impl->world.setGravity(ToBullet(m_Gravity));
-    m_Hook = Engine::Current().AddPhaseHook(FramePhase::FixedUpdate, [this] { Step(Time::FixedDeltaTime()); });
+    m_Hook = Engine::Current().AddScopedPhaseHook(FramePhase::FixedUpdate, [this] { Step(Time::FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld()
 {
-    if (Engine::HasCurrent())
-        Engine::Current().RemovePhaseHook(m_Hook);
     m_Impl->contacts.Clear();
     for (auto& state : m_Impl->bodies)
     {

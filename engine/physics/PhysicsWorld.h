@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<Impl> m_Impl;
     Vector3 m_Gravity{0.f, -9.81f, 0.f};
-    int m_Hook = 0;
+    PhaseHook m_Hook;
     long long m_SyncedFrame = -1;
     float m_SyncedFixedTime = -1.f;
 };

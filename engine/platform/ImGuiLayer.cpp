@@ -30,13 +30,11 @@ ImGuiLayer::ImGuiLayer()
     io.Fonts->Build();
     if (previous)
         ImGui::SetCurrentContext(previous);
-    m_Hook = Engine::Current().AddPhaseHook(FramePhase::Render, [this] { RunPass(); }, RenderHookOrder);
+    m_Hook = Engine::Current().AddScopedPhaseHook(FramePhase::Render, [this] { RunPass(); }, RenderHookOrder);
 }
 
 ImGuiLayer::~ImGuiLayer()
 {
-    if (Engine::HasCurrent())
-        Engine::Current().RemovePhaseHook(m_Hook);
     if (ImGui::GetCurrentContext() == m_Context)
         ImGui::SetCurrentContext(nullptr);
     ImGui::DestroyContext(m_Context);

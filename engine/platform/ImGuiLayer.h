@@ -53,7 +53,7 @@ private:
     ImGuiContext* m_Context = nullptr;
     std::vector<Panel> m_Panels;
     int m_NextToken = 1;
-    int m_Hook = 0;
+    PhaseHook m_Hook;
     bool m_HasFrame = false;
     unsigned m_FontTexture = 0;
 };

@@ -25,7 +25,6 @@ Platform::~Platform()
     {
         if (RenderService* render = Engine::Current().FindService<RenderService>(); render && &render->Backend() == m_Backend)
             render->SetBackend(nullptr);
-        Engine::Current().RemovePhaseHook(m_InputHook);
     }
     m_Audio.reset();
     m_Window.reset();
@@ -63,7 +62,7 @@ bool Platform::StartWindow(const WindowSettings& settings)
     // The input state (and its sampling hook) must stand before the first event is pumped:
     // made inside the pump, its hook would miss that frame's sampling.
     InputState::Get();
-    m_InputHook = Engine::Current().AddPhaseHook(FramePhase::Input, [this] { PumpEvents(); }, kPumpHookOrder);
+    m_InputHook = Engine::Current().AddScopedPhaseHook(FramePhase::Input, [this] { PumpEvents(); }, kPumpHookOrder);
     return true;
 }
 

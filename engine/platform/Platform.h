@@ -50,7 +50,7 @@ private:
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlAudioDevice> m_Audio;
     ScreenRenderBackend* m_Backend = nullptr; // owned by the render service
-    int m_InputHook = 0;
+    PhaseHook m_InputHook;
 };
 
 } // namespace engine

@@ -26,10 +26,9 @@ template <class T> void AdvanceAll(float deltaTime)
 }
 } // namespace
 
-// The hook lives as long as the engine, like this service, so it is never removed.
 AnimationService::AnimationService()
 {
-    Engine::Current().AddPhaseHook(
+    m_Hook = Engine::Current().AddScopedPhaseHook(
         FramePhase::Tweens,
         []
         {

@@ -13,6 +13,9 @@ public:
     AnimationService();
 
     static AnimationService& Get();
+
+private:
+    PhaseHook m_Hook;
 };
 
 } // namespace engine

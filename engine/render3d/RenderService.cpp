@@ -12,11 +12,10 @@ namespace
 constexpr int kSampleTrailsOrder = -100;
 }
 
-// The hooks live as long as the engine, like this service, so they are never removed.
 RenderService::RenderService() : m_Backend(std::make_unique<NullRenderBackend>())
 {
     Engine& engine = Engine::Current();
-    engine.AddPhaseHook(
+    m_SampleTrailsHook = engine.AddScopedPhaseHook(
         FramePhase::Render,
         []
         {
@@ -26,7 +25,7 @@ RenderService::RenderService() : m_Backend(std::make_unique<NullRenderBackend>()
                     trail->Sample(now);
         },
         kSampleTrailsOrder);
-    engine.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    m_RenderHook = engine.AddScopedPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
 }
 
 RenderService& RenderService::Get()

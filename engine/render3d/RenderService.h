@@ -31,6 +31,8 @@ public:
 private:
     std::unique_ptr<RenderBackend> m_Backend;
     SpriteRasterizer m_Rasterizer;
+    PhaseHook m_SampleTrailsHook;
+    PhaseHook m_RenderHook;
 };
 
 } // namespace engine

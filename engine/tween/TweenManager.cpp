@@ -17,22 +17,20 @@ TweenManager* s_CachedManager = nullptr;
 
 TweenManager::TweenManager() : m_Engine(&Engine::Current())
 {
-    m_HookTokens.push_back(m_Engine->AddPhaseHook(FramePhase::Tweens, [this] {
+    m_Hooks.push_back(m_Engine->AddScopedPhaseHook(FramePhase::Tweens, [this] {
         Update(UpdateType::Normal, Time::DeltaTime(), Time::UnscaledDeltaTime());
     }));
-    m_HookTokens.push_back(m_Engine->AddPhaseHook(FramePhase::LateTweens, [this] {
+    m_Hooks.push_back(m_Engine->AddScopedPhaseHook(FramePhase::LateTweens, [this] {
         Update(UpdateType::Late, Time::DeltaTime(), Time::UnscaledDeltaTime());
     }));
     // Inside a fixed step DeltaTime is the fixed delta; the fixed clock has no unscaled form.
-    m_HookTokens.push_back(m_Engine->AddPhaseHook(FramePhase::FixedUpdate, [this] {
+    m_Hooks.push_back(m_Engine->AddScopedPhaseHook(FramePhase::FixedUpdate, [this] {
         Update(UpdateType::Fixed, Time::DeltaTime(), Time::DeltaTime());
     }));
 }
 
 TweenManager::~TweenManager()
 {
-    for (int token : m_HookTokens)
-        m_Engine->RemovePhaseHook(token);
     if (s_CachedManager == this)
     {
         s_CachedManager = nullptr;

@@ -62,7 +62,7 @@ private:
     void Recycle(TweenRecord& record);
 
     Engine* m_Engine = nullptr;
-    std::vector<int> m_HookTokens;
+    std::vector<PhaseHook> m_Hooks;
     // Records come in blocks, so the update walks memory that sits together.
     std::vector<std::unique_ptr<TweenRecord[]>> m_Blocks;
     std::vector<TweenRecord*> m_Free;

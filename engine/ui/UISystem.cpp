@@ -115,9 +115,9 @@ UISystem& UISystem::Get()
     if (UISystem* system = engine.FindService<UISystem>())
         return *system;
     UISystem& system = engine.Service<UISystem>();
-    engine.AddPhaseHook(FramePhase::Input, [&system] { system.OnInput(); }, InputHookOrder);
-    engine.AddPhaseHook(FramePhase::Tweens, [&system] { system.UpdateFades(); });
-    engine.AddPhaseHook(FramePhase::Render, [&system] { system.OnRender(); }, RenderHookOrder);
+    system.m_Hooks = {engine.AddScopedPhaseHook(FramePhase::Input, [&system] { system.OnInput(); }, InputHookOrder),
+                      engine.AddScopedPhaseHook(FramePhase::Tweens, [&system] { system.UpdateFades(); }),
+                      engine.AddScopedPhaseHook(FramePhase::Render, [&system] { system.OnRender(); }, RenderHookOrder)};
     return system;
 }
 

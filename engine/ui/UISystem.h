@@ -4,6 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/UIDrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -99,6 +100,7 @@ private:
     std::uint64_t m_Version = 1;
     std::uint64_t m_OrderVersion = 0;
     UIDrawList m_DrawList;
+    std::array<PhaseHook, 3> m_Hooks;
 };
 
 } // namespace engine

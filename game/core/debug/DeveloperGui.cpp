@@ -4,13 +4,7 @@
 
 DeveloperGui::DeveloperGui()
 {
-    m_Hook = engine::Engine::Current().AddPhaseHook(engine::FramePhase::EndOfFrame, [this] { RunDeferred(); });
-}
-
-DeveloperGui::~DeveloperGui()
-{
-    if (engine::Engine::HasCurrent())
-        engine::Engine::Current().RemovePhaseHook(m_Hook);
+    m_Hook = engine::Engine::Current().AddScopedPhaseHook(engine::FramePhase::EndOfFrame, [this] { RunDeferred(); });
 }
 
 bool DeveloperGui::PanelsEnabled() { return engine::Application::IsDevelopmentBuild(); }

@@ -13,7 +13,6 @@ public:
     using Action = std::function<void()>;
 
     DeveloperGui();
-    ~DeveloperGui() override;
     static DeveloperGui& Get() { return engine::Engine::Current().Service<DeveloperGui>(); }
 
     // Panels are shown only when the app runs as a development build.
@@ -34,5 +33,5 @@ private:
     void RunDeferred();
 
     std::vector<Action> m_Deferred;
-    int m_Hook = 0;
+    engine::PhaseHook m_Hook;
 };
