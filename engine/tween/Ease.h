@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine
 {
@@ -6,7 +7,7 @@ namespace engine
 class AnimationCurve;
 
 // The easing curves. Unset means "the library's default" (OutQuad).
-enum class Ease
+enum class Ease : std::uint8_t
 {
     Unset,
     Linear,

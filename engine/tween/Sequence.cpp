@@ -16,7 +16,7 @@ bool Contains(const TweenRecord& sequence, const TweenRecord& tween)
 {
     if (&sequence == &tween)
         return true;
-    for (const auto& item : sequence.m_Timeline.Items())
+    for (const auto& item : sequence.Steps())
         if (item.child && Contains(*item.child, tween))
             return true;
     return false;
@@ -24,7 +24,7 @@ bool Contains(const TweenRecord& sequence, const TweenRecord& tween)
 
 void UpdateLength(TweenRecord& sequence)
 {
-    sequence.m_Duration = std::max(sequence.m_Duration, sequence.m_Timeline.End());
+    sequence.m_Duration = std::max(sequence.m_Duration, (sequence.FindExtras() ? sequence.FindExtras()->m_Timeline.End() : 0.f));
 }
 } // namespace
 
@@ -71,6 +71,7 @@ Sequence& Sequence::Add(Place place, float atTime, const TweenHandle& tween)
     child->m_DelayComplete = true;
     const float length = float(child->Total()) + delay;
 
+    TweenExtras& steps = sequence->Extras();
     float start = 0.f;
     switch (place)
     {
@@ -78,18 +79,18 @@ Sequence& Sequence::Add(Place place, float atTime, const TweenHandle& tween)
         start = sequence->m_Duration;
         break;
     case Place::WithLast:
-        start = sequence->m_LastInsert;
+        start = steps.m_LastInsert;
         break;
     case Place::At:
         start = std::max(0.f, atTime);
         break;
     case Place::Front:
-        sequence->m_Timeline.Shift(length);
+        steps.m_Timeline.Shift(length);
         sequence->m_Duration += length;
         break;
     }
-    sequence->m_LastInsert = start;
-    sequence->m_Timeline.Insert(start + delay, child, nullptr);
+    steps.m_LastInsert = start;
+    steps.m_Timeline.Insert(start + delay, child, nullptr);
     UpdateLength(*sequence);
     return *this;
 }
@@ -104,7 +105,7 @@ Sequence& Sequence::AddCallback(Place place, float atTime, TweenCallback callbac
         start = sequence->m_Duration;
     else if (place == Place::At)
         start = std::max(0.f, atTime);
-    sequence->m_Timeline.Insert(start, nullptr, std::move(callback));
+    sequence->Extras().m_Timeline.Insert(start, nullptr, std::move(callback));
     UpdateLength(*sequence);
     return *this;
 }
@@ -126,9 +127,10 @@ Sequence& Sequence::PrependInterval(float seconds)
     if (TweenRecord* sequence = Open("PrependInterval"))
     {
         seconds = std::max(0.f, seconds);
-        sequence->m_Timeline.Shift(seconds);
+        TweenExtras& steps = sequence->Extras();
+        steps.m_Timeline.Shift(seconds);
         sequence->m_Duration += seconds;
-        sequence->m_LastInsert += seconds;
+        steps.m_LastInsert += seconds;
     }
     return *this;
 }

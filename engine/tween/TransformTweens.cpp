@@ -96,7 +96,7 @@ Tween Vibrate(Transform& transform, Channel channel, float duration, const Tween
 {
     Tween tween = Make(transform, channel, TweenPlugin::Vibrate, {}, duration);
     TweenRecord* record = RecordOf(tween);
-    record->m_VibrationSettings = settings;
+    record->Extras().m_VibrationSettings = settings;
     record->m_Snapping = snapping;
     return tween;
 }
@@ -116,8 +116,9 @@ Tween Jump(Transform& transform, Channel channel, const Vector3& to, float power
 {
     Tween tween = Make(transform, channel, TweenPlugin::Jump, V3::Pack(to), duration);
     TweenRecord* record = RecordOf(tween);
-    record->m_JumpPower = power;
-    record->m_JumpCount = count > 0 ? count : 1;
+    TweenExtras& extras = record->Extras();
+    extras.m_JumpPower = power;
+    extras.m_JumpCount = count > 0 ? count : 1;
     record->m_Snapping = snapping;
     return tween;
 }
@@ -127,9 +128,10 @@ Tween Path(Transform& transform, Channel channel, std::span<const Vector3> waypo
 {
     Tween tween = Make(transform, channel, TweenPlugin::Path, {}, duration);
     TweenRecord* record = RecordOf(tween);
-    record->m_PathType = type;
-    record->m_PathResolution = resolution;
-    record->m_PathWaypoints.assign(waypoints.begin(), waypoints.end());
+    TweenExtras& extras = record->Extras();
+    extras.m_PathType = type;
+    extras.m_PathResolution = resolution;
+    extras.m_PathWaypoints.assign(waypoints.begin(), waypoints.end());
     return tween;
 }
 } // namespace
@@ -163,7 +165,7 @@ Tween DOLookAt(Transform& t, const Vector3& towards, float d, const Vector3& up)
 {
     Tween tween = Make(t, Channel::Rotation, TweenPlugin::Quaternion, {}, d);
     Transform* transform = &t;
-    RecordOf(tween)->m_EndGetter = [transform, towards, up] {
+    RecordOf(tween)->Extras().m_EndGetter = [transform, towards, up] {
         return Q::Pack(QuaternionMath::LookRotation(towards - transform->Position(), up));
     };
     return tween;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/Object.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRecord.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void SetEase(TweenRecord* record, const AnimationCurve& curve)
     if (!record)
         return;
     record->m_Ease = Ease::Curve;
-    record->m_Curve = curve;
+    record->Extras().m_Curve = curve;
 }
 
 void SetDelay(TweenRecord* record, float delay)
@@ -211,6 +212,8 @@ void SetUpdate(TweenRecord* record, UpdateType type, bool independent)
 {
     if (!record)
         return;
+    if (record->m_UpdateType != type)
+        TweenManager::Current().NoteListChange();
     record->m_UpdateType = type;
     record->m_Independent = independent;
 }
@@ -225,16 +228,18 @@ void SetId(TweenRecord* record, int id)
 {
     if (!record)
         return;
-    record->m_IdKind = TweenRecord::IdKind::Int;
-    record->m_IntId = id;
+    TweenExtras& extras = record->Extras();
+    extras.m_IdKind = TweenExtras::IdKind::Int;
+    extras.m_IntId = id;
 }
 
 void SetId(TweenRecord* record, std::string_view id)
 {
     if (!record)
         return;
-    record->m_IdKind = TweenRecord::IdKind::String;
-    record->m_StringId.assign(id);
+    TweenExtras& extras = record->Extras();
+    extras.m_IdKind = TweenExtras::IdKind::String;
+    extras.m_StringId.assign(id);
 }
 
 void SetTarget(TweenRecord* record, const Object* target)
@@ -337,22 +342,22 @@ void SetCallback(TweenRecord* record, CallbackSlot slot, TweenCallback callback)
     switch (slot)
     {
     case CallbackSlot::Start:
-        record->m_OnStart = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnStart, std::move(callback));
         break;
     case CallbackSlot::Play:
-        record->m_OnPlay = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnPlay, std::move(callback));
         break;
     case CallbackSlot::Update:
-        record->m_OnUpdate = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnUpdate, std::move(callback));
         break;
     case CallbackSlot::StepComplete:
-        record->m_OnStepComplete = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnStepComplete, std::move(callback));
         break;
     case CallbackSlot::Complete:
-        record->m_OnComplete = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnComplete, std::move(callback));
         break;
     case CallbackSlot::Kill:
-        record->m_OnKill = std::move(callback);
+        record->SetCallback(&TweenExtras::m_OnKill, std::move(callback));
         break;
     }
 }

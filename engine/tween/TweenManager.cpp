@@ -51,18 +51,17 @@ TweenManager& TweenManager::Current()
 
 TweenRecord& TweenManager::Acquire()
 {
-    if (m_Free.empty())
-    {
-        constexpr size_t kBlock = 256;
-        m_Blocks.push_back(std::make_unique<TweenRecord[]>(kBlock));
-        TweenRecord* block = m_Blocks.back().get();
-        for (size_t i = kBlock; i-- > 0;)
-            m_Free.push_back(&block[i]);
-    }
-    TweenRecord* record = m_Free.back();
-    m_Free.pop_back();
-    m_Pending.push_back(record);
-    return *record;
+    TweenRecord& record = m_Records.Take();
+    m_Pending.push_back(&record);
+    return record;
+}
+
+TweenExtras& TweenManager::AcquireExtras() { return m_Extras.Take(); }
+
+void TweenManager::ReleaseExtras(TweenExtras& extras)
+{
+    extras.Reset();
+    m_Extras.Give(extras);
 }
 
 bool TweenManager::Adopt(TweenRecord& child)
@@ -81,13 +80,14 @@ bool TweenManager::Adopt(TweenRecord& child)
 
 void TweenManager::Recycle(TweenRecord& record)
 {
-    for (const auto& item : record.m_Timeline.Items())
+    for (const auto& item : record.Steps())
         if (item.child)
             Recycle(*item.child);
-    const std::uint32_t generation = record.m_Generation + 1;
+    if (TweenExtras* extras = record.TakeExtras())
+        ReleaseExtras(*extras);
     record.Reset();
-    record.m_Generation = generation;
-    m_Free.push_back(&record);
+    ++record.m_Generation;
+    m_Records.Give(record);
 }
 
 void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaTime)
@@ -124,6 +124,9 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         record.Advance(record.m_Independent ? unscaledDeltaTime : deltaTime);
     }
 
+    if (m_SweptAt[size_t(type)] == m_ListChanges)
+        return;
+    m_SweptAt[size_t(type)] = m_ListChanges;
     size_t kept = 0;
     for (size_t i = 0; i < active.size(); ++i)
     {

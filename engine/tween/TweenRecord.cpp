@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/tween/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine
 {
@@ -20,11 +22,8 @@ struct BusyScope
     explicit BusyScope(TweenRecord& record) : m_Record(record) { ++m_Record.m_Busy; }
     ~BusyScope()
     {
-        if (--m_Record.m_Busy == 0 && m_Record.m_PendingComplete && !m_Record.m_Killed)
-        {
-            m_Record.m_PendingComplete = false;
-            m_Record.Complete();
-        }
+        if (--m_Record.m_Busy == 0 && m_Record.m_PendingComplete)
+            m_Record.CompletePending();
     }
     TweenRecord& m_Record;
 };
@@ -55,52 +54,15 @@ Quaternion PowQuaternion(const Quaternion& q, float exponent)
 
 } // namespace
 
-void TweenRecord::Reset()
+void TweenExtras::Reset()
 {
-    m_Elapsed = 0.0;
-    m_InverseDuration = 0.0;
-    m_Duration = 0.f;
-    m_Delay = 0.f;
-    m_ElapsedDelay = 0.f;
-    m_Loops = 1;
-    m_Plugin = TweenPlugin::None;
-    m_Ease = Ease::Unset;
-    m_LoopType = LoopType::Restart;
-    m_UpdateType = UpdateType::Normal;
-    m_Killed = false;
-    m_Playing = true;
-    m_Started = false;
-    m_DelayComplete = false;
-    m_Complete = false;
-    m_AutoKill = true;
-    m_Independent = false;
-    m_Relative = false;
-    m_HasStart = false;
-    m_Snapping = false;
-    m_IsSequence = false;
-    m_FreshLoop = true;
-    m_PendingComplete = false;
-    m_AxisMask = 0;
-    m_RotateMode = RotateMode::Fast;
-    m_Busy = 0;
-    m_Overshoot = EaseDefaults::overshootOrAmplitude;
-    m_Period = EaseDefaults::period;
-    m_Start = {};
-    m_End = {};
-    m_Change = {};
-    m_Getter.Reset();
-    m_Setter.Reset();
     m_EndGetter.Reset();
-    m_OnUpdate.Reset();
-    m_Parent = nullptr;
-    m_Target = nullptr;
-    m_TargetRef.Reset();
-    m_TargetIsObject = false;
     m_IdKind = IdKind::None;
     m_IntId = 0;
     m_StringId.clear();
     m_OnStart.Reset();
     m_OnPlay.Reset();
+    m_OnUpdate.Reset();
     m_OnStepComplete.Reset();
     m_OnComplete.Reset();
     m_OnKill.Reset();
@@ -116,29 +78,77 @@ void TweenRecord::Reset()
     m_LastInsert = 0.f;
 }
 
-double TweenRecord::Total() const
+void TweenRecord::Reset()
 {
-    if (m_Loops < 0)
-        return std::numeric_limits<double>::infinity();
-    return double(m_Duration) * double(m_Loops);
+    const std::uint32_t generation = m_Generation;
+    m_Getter.Reset();
+    m_Setter.Reset();
+    m_TargetRef.Reset();
+    // Everything else is plain data: start again from a fresh record's values.
+    m_Elapsed = 0.0;
+    m_InverseDuration = 0.0;
+    m_Duration = 0.f;
+    m_Delay = 0.f;
+    m_ElapsedDelay = 0.f;
+    m_Loops = 1;
+    m_Overshoot = EaseDefaults::overshootOrAmplitude;
+    m_Period = EaseDefaults::period;
+    m_Plugin = TweenPlugin::None;
+    m_Ease = Ease::Unset;
+    m_LoopType = LoopType::Restart;
+    m_UpdateType = UpdateType::Normal;
+    m_RotateMode = RotateMode::Fast;
+    m_Busy = 0;
+    m_AxisMask = 0;
+    m_Killed = false;
+    m_Playing = true;
+    m_Started = false;
+    m_DelayComplete = false;
+    m_Complete = false;
+    m_AutoKill = true;
+    m_Independent = false;
+    m_Relative = false;
+    m_HasStart = false;
+    m_Snapping = false;
+    m_IsSequence = false;
+    m_FreshLoop = true;
+    m_PendingComplete = false;
+    m_TargetIsObject = false;
+    m_FrameCallbacks = false;
+    m_PlainValue = false;
+    m_Start = {};
+    m_Change = {};
+    m_End = {};
+    m_Parent = nullptr;
+    m_Target = nullptr;
+    m_Generation = generation;
 }
 
-TweenRecord::Position TweenRecord::Locate(double elapsed) const
+TweenExtras* TweenRecord::TakeExtras()
 {
-    if (m_Duration <= 0.f)
-        return {std::max(0, m_Loops - 1), 1.f};
-    if (elapsed <= 0.0)
-        return {0, 0.f};
-    // An exact loop boundary belongs to the loop that ends there, so a loop always shows its end.
-    const double loops = elapsed * m_InverseDuration;
-    long long loop = (long long)loops;
-    if (double(loop) == loops)
-        --loop;
-    if (m_Loops >= 0)
-        loop = std::min<long long>(loop, m_Loops - 1);
-    loop = std::max<long long>(loop, 0);
-    const float t = float(loops - double(loop));
-    return {loop, std::clamp(t, 0.f, 1.f)};
+    return std::exchange(m_Extras, nullptr);
+}
+
+TweenExtras& TweenRecord::Extras()
+{
+    if (!m_Extras)
+        m_Extras = &TweenManager::Current().AcquireExtras();
+    return *m_Extras;
+}
+
+std::span<const SequenceTimeline::Item> TweenRecord::Steps() const
+{
+    if (!m_Extras)
+        return {};
+    return m_Extras->m_Timeline.Items();
+}
+
+void TweenRecord::SetCallback(TweenCallback TweenExtras::*slot, TweenCallback callback)
+{
+    if (!callback && !m_Extras)
+        return;
+    Extras().*slot = std::move(callback);
+    m_FrameCallbacks = bool(m_Extras->m_OnUpdate) || bool(m_Extras->m_OnStepComplete);
 }
 
 long long TweenRecord::CompletedLoops(double elapsed) const
@@ -160,11 +170,9 @@ double TweenRecord::EndlessCompletionPoint() const
     return double(boundary) * m_Duration;
 }
 
-float TweenRecord::EaseAt(float t) const
+float TweenRecord::CurveEaseAt(float t) const
 {
-    if (m_Ease == Ease::Curve)
-        return EvaluateCurveEase(m_Curve, t);
-    return EvaluateEase(m_Ease, t, m_Overshoot, m_Period);
+    return m_Extras ? EvaluateCurveEase(m_Extras->m_Curve, t) : t;
 }
 
 void TweenRecord::FireNow(TweenCallback& callback)
@@ -172,7 +180,7 @@ void TweenRecord::FireNow(TweenCallback& callback)
     Engine::SafeCall(m_TargetIsObject ? m_TargetRef.Get() : nullptr, "tween callback", [&] { callback(); });
 }
 
-void TweenRecord::Advance(float dt)
+void TweenRecord::AdvanceFully(float dt)
 {
     if (!m_Playing || m_Killed)
         return;
@@ -188,6 +196,14 @@ void TweenRecord::Advance(float dt)
         m_DelayComplete = true;
     }
     MoveTo(m_Elapsed + step, false);
+}
+
+void TweenRecord::CompletePending()
+{
+    if (m_Killed)
+        return;
+    m_PendingComplete = false;
+    Complete();
 }
 
 void TweenRecord::Goto(double to)
@@ -243,7 +259,7 @@ void TweenRecord::MoveTo(double to, bool forceComplete)
         return;
 
     // Loop boundaries only matter to step callbacks and to tweens that loop.
-    const bool countLoops = m_OnStepComplete && (m_Loops != 1 || to >= total);
+    const bool countLoops = m_FrameCallbacks && m_Extras->m_OnStepComplete && (m_Loops != 1 || to >= total);
     const long long loopsBefore = countLoops ? CompletedLoops(from) : 0;
     const long long loopsAfter = countLoops ? CompletedLoops(to) : 0;
     m_Elapsed = to;
@@ -259,13 +275,13 @@ void TweenRecord::MoveTo(double to, bool forceComplete)
     }
     if (m_Killed)
         return;
-    Fire(m_OnUpdate);
+    Fire(&TweenExtras::m_OnUpdate);
     for (long long i = loopsBefore; i < loopsAfter && !m_Killed; ++i)
-        Fire(m_OnStepComplete);
+        Fire(&TweenExtras::m_OnStepComplete);
     if (m_Killed || m_Complete || !(forceComplete || to >= total))
         return;
     m_Complete = true;
-    Fire(m_OnComplete);
+    Fire(&TweenExtras::m_OnComplete);
     if (!m_Killed && m_Parent == nullptr && (m_AutoKill || m_Loops < 0))
         Kill();
 }
@@ -287,7 +303,7 @@ void TweenRecord::Rewind(bool includeDelay)
             const Position at = Locate(m_Elapsed);
             const bool backwards = m_LoopType == LoopType::Yoyo && at.loop % 2 == 1;
             const float local = (backwards ? 1.f - at.t : at.t) * m_Duration;
-            m_Timeline.Apply(*this, local, 0.f, false, false);
+            Extras().m_Timeline.Apply(*this, local, 0.f, false, false);
         }
         else
             ApplyAt(0, 0.f);
@@ -314,7 +330,7 @@ void TweenRecord::Play()
         return;
     m_Playing = true;
     if (m_Started)
-        Fire(m_OnPlay);
+        Fire(&TweenExtras::m_OnPlay);
 }
 
 void TweenRecord::Kill(bool quiet)
@@ -322,19 +338,20 @@ void TweenRecord::Kill(bool quiet)
     if (m_Killed)
         return;
     m_Killed = true;
+    TweenManager::Current().NoteListChange();
     m_Playing = false;
-    for (const auto& item : m_Timeline.Items())
+    for (const auto& item : Steps())
         if (item.child)
             item.child->Kill(quiet);
     if (!quiet)
-        Fire(m_OnKill);
+        Fire(&TweenExtras::m_OnKill);
 }
 
 bool TweenRecord::MatchesTarget(const void* target) const
 {
     if (m_Target == target)
         return true;
-    for (const auto& item : m_Timeline.Items())
+    for (const auto& item : Steps())
         if (item.child && item.child->MatchesTarget(target))
             return true;
     return false;
@@ -342,9 +359,9 @@ bool TweenRecord::MatchesTarget(const void* target) const
 
 bool TweenRecord::MatchesId(int id) const
 {
-    if (m_IdKind == IdKind::Int && m_IntId == id)
+    if (m_Extras && m_Extras->m_IdKind == IdKind::Int && m_Extras->m_IntId == id)
         return true;
-    for (const auto& item : m_Timeline.Items())
+    for (const auto& item : Steps())
         if (item.child && item.child->MatchesId(id))
             return true;
     return false;
@@ -352,9 +369,9 @@ bool TweenRecord::MatchesId(int id) const
 
 bool TweenRecord::MatchesId(std::string_view id) const
 {
-    if (m_IdKind == IdKind::String && m_StringId == id)
+    if (m_Extras && m_Extras->m_IdKind == IdKind::String && m_Extras->m_StringId == id)
         return true;
-    for (const auto& item : m_Timeline.Items())
+    for (const auto& item : Steps())
         if (item.child && item.child->MatchesId(id))
             return true;
     return false;
@@ -372,13 +389,15 @@ void TweenRecord::Startup()
     }
     if (m_Getter && !TargetDestroyed())
     {
-        if (m_EndGetter)
-            m_End = m_EndGetter();
+        if (m_Extras && m_Extras->m_EndGetter)
+            m_End = m_Extras->m_EndGetter();
         ReadStartValues();
     }
-    Fire(m_OnStart);
+    m_PlainValue = !m_IsSequence && m_Setter && m_AxisMask == 0 && !m_Snapping && m_Duration > 0.f &&
+                   m_Plugin >= TweenPlugin::Float && m_Plugin <= TweenPlugin::Color && m_Plugin != TweenPlugin::Int;
+    Fire(&TweenExtras::m_OnStart);
     if (!m_Killed && m_Playing)
-        Fire(m_OnPlay);
+        Fire(&TweenExtras::m_OnPlay);
 }
 
 void TweenRecord::ReadStartValues()
@@ -419,29 +438,31 @@ void TweenRecord::ReadStartValues()
     }
     case TweenPlugin::Rotate:
     {
-        m_StartRotation = TweenValueTraits<Quaternion>::Unpack(m_Getter());
-        m_StartEuler = QuaternionMath::EulerAngles(m_StartRotation);
+        TweenExtras& extras = Extras();
+        extras.m_StartRotation = TweenValueTraits<Quaternion>::Unpack(m_Getter());
+        extras.m_StartEuler = QuaternionMath::EulerAngles(extras.m_StartRotation);
         const Vector3 given{m_End.v.x, m_End.v.y, m_End.v.z};
         Vector3 change = given;
         if (m_RotateMode == RotateMode::Fast)
         {
-            const Vector3 target = m_Relative ? m_StartEuler + given : given;
-            change = target - m_StartEuler;
+            const Vector3 target = m_Relative ? extras.m_StartEuler + given : given;
+            change = target - extras.m_StartEuler;
             change = {WrapDegrees(change.x), WrapDegrees(change.y), WrapDegrees(change.z)};
         }
         else if (m_RotateMode == RotateMode::FastBeyond360 && !m_Relative)
-            change = given - m_StartEuler;
+            change = given - extras.m_StartEuler;
         m_Change = TweenValueTraits<Vector3>::Pack(change);
         return;
     }
     case TweenPlugin::Vibrate:
     {
         m_Start = m_Getter();
-        const auto& s = m_VibrationSettings;
+        TweenExtras& extras = Extras();
+        const auto& s = extras.m_VibrationSettings;
         if (s.shake)
-            m_Vibration.BuildShake(s.strength, m_Duration, s.vibrato, s.amount, s.fadeOut);
+            extras.m_Vibration.BuildShake(s.strength, m_Duration, s.vibrato, s.amount, s.fadeOut);
         else
-            m_Vibration.BuildPunch(s.strength, m_Duration, s.vibrato, s.amount);
+            extras.m_Vibration.BuildPunch(s.strength, m_Duration, s.vibrato, s.amount);
         return;
     }
     case TweenPlugin::Jump:
@@ -455,10 +476,11 @@ void TweenRecord::ReadStartValues()
         m_Start = m_Getter();
         const Vector3 start = TweenValueTraits<Vector3>::Unpack(m_Start);
         if (m_Relative)
-            for (Vector3& point : m_PathWaypoints)
+            for (Vector3& point : Extras().m_PathWaypoints)
                 point += start;
-        m_Path.Build(m_PathType, start, m_PathWaypoints, m_PathResolution);
-        const Vector3 end = m_Path.Points().back();
+        TweenExtras& extras = Extras();
+        extras.m_Path.Build(extras.m_PathType, start, extras.m_PathWaypoints, extras.m_PathResolution);
+        const Vector3 end = extras.m_Path.Points().back();
         m_Change = TweenValueTraits<Vector3>::Pack(end - start);
         return;
     }
@@ -525,13 +547,13 @@ void TweenRecord::ApplyValue(float t, float loops)
         {
         case RotateMode::Fast:
         case RotateMode::FastBeyond360:
-            rotation = QuaternionMath::Euler(m_StartEuler + angles);
+            rotation = QuaternionMath::Euler(Extras().m_StartEuler + angles);
             break;
         case RotateMode::WorldAxisAdd:
-            rotation = QuaternionMath::Euler(angles) * m_StartRotation;
+            rotation = QuaternionMath::Euler(angles) * Extras().m_StartRotation;
             break;
         case RotateMode::LocalAxisAdd:
-            rotation = m_StartRotation * QuaternionMath::Euler(angles);
+            rotation = Extras().m_StartRotation * QuaternionMath::Euler(angles);
             break;
         }
         value = TweenValueTraits<Quaternion>::Pack(rotation);
@@ -539,9 +561,9 @@ void TweenRecord::ApplyValue(float t, float loops)
     }
     case TweenPlugin::Vibrate:
     {
-        const Vibration::Point point = m_Vibration.Locate(t);
+        const Vibration::Point point = Extras().m_Vibration.Locate(t);
         value.v = m_Start.v;
-        const Vector3 offset = m_Vibration.Offset(point.segment, EaseAt(point.u));
+        const Vector3 offset = Extras().m_Vibration.Offset(point.segment, EaseAt(point.u));
         value.v += Vector4(offset, 0.f);
         if (m_Snapping)
             value.v = Snap(value.v);
@@ -552,16 +574,16 @@ void TweenRecord::ApplyValue(float t, float loops)
         const float e = EaseAt(t);
         value.v = m_Start.v + m_Change.v * (e + loops);
         // Each jump is a parabola over its share of the eased progress.
-        const float jumps = std::clamp(e, 0.f, 1.f) * float(m_JumpCount);
-        const float u = jumps >= float(m_JumpCount) ? 0.f : jumps - std::floor(jumps);
-        value.v.y += m_JumpPower * 4.f * u * (1.f - u);
+        const float jumps = std::clamp(e, 0.f, 1.f) * float(Extras().m_JumpCount);
+        const float u = jumps >= float(Extras().m_JumpCount) ? 0.f : jumps - std::floor(jumps);
+        value.v.y += Extras().m_JumpPower * 4.f * u * (1.f - u);
         if (m_Snapping)
             value.v = Snap(value.v);
         break;
     }
     case TweenPlugin::Path:
     {
-        const Vector3 point = m_Path.Evaluate(EaseAt(t)) + TweenValueTraits<Vector3>::Unpack(m_Change) * loops;
+        const Vector3 point = Extras().m_Path.Evaluate(EaseAt(t)) + TweenValueTraits<Vector3>::Unpack(m_Change) * loops;
         value = TweenValueTraits<Vector3>::Pack(point);
         break;
     }
@@ -574,7 +596,7 @@ void TweenRecord::PlayTimeline(double from, double to)
     const float length = m_Duration;
     if (length <= 0.f)
     {
-        m_Timeline.Apply(*this, 0.f, 0.f, true, m_FreshLoop);
+        Extras().m_Timeline.Apply(*this, 0.f, 0.f, true, m_FreshLoop);
         m_FreshLoop = false;
         return;
     }
@@ -585,7 +607,7 @@ void TweenRecord::PlayTimeline(double from, double to)
     {
         const float localA = (yoyo && a.loop % 2 == 1 ? 1.f - a.t : a.t) * length;
         const float localB = (yoyo && b.loop % 2 == 1 ? 1.f - b.t : b.t) * length;
-        m_Timeline.Apply(*this, localA, localB, false, false);
+        Extras().m_Timeline.Apply(*this, localA, localB, false, false);
         return;
     }
     for (long long loop = a.loop; loop <= b.loop && !m_Killed; ++loop)
@@ -595,14 +617,14 @@ void TweenRecord::PlayTimeline(double from, double to)
         if (loop > a.loop)
         {
             if (!yoyo)
-                m_Timeline.Apply(*this, length, 0.f, false, false);
+                Extras().m_Timeline.Apply(*this, length, 0.f, false, false);
             m_FreshLoop = !yoyo;
         }
         if (yoyo && loop % 2 == 1)
-            m_Timeline.Apply(*this, (1.f - startT) * length, (1.f - endT) * length, true, false);
+            Extras().m_Timeline.Apply(*this, (1.f - startT) * length, (1.f - endT) * length, true, false);
         else
         {
-            m_Timeline.Apply(*this, startT * length, endT * length, true, m_FreshLoop && startT == 0.f);
+            Extras().m_Timeline.Apply(*this, startT * length, endT * length, true, m_FreshLoop && startT == 0.f);
             m_FreshLoop = false;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 
 namespace engine
 {
 
-enum class LoopType
+enum class LoopType : std::uint8_t
 {
     Restart,     // each loop starts again from the start value
     Yoyo,        // every other loop plays backwards
@@ -11,14 +12,14 @@ enum class LoopType
 };
 
 // Which frame step advances a tween.
-enum class UpdateType
+enum class UpdateType : std::uint8_t
 {
     Normal, // after routines, before LateUpdate
     Late,   // after LateUpdate
     Fixed,  // in each fixed step, by the fixed delta
 };
 
-enum class RotateMode
+enum class RotateMode : std::uint8_t
 {
     Fast,          // shortest way to the target angles, never more than 180 degrees per axis
     FastBeyond360, // the Euler angles tweened as given, so 360 and more make full turns
