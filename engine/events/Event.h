@@ -1,5 +1,6 @@
 #pragma once
-#include <cstring>
+#include "engine/events/Binding.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     {
         Handler handler;
         handler.function = [object, method](Args... args) { (object->*method)(args...); };
-        Bind(handler, object, method);
+        handler.binding = Binding(object, method);
         return Insert(std::move(handler));
     }
 
@@ -41,11 +42,10 @@ public:
     // Removes the last handler added with the same binding, like the original's delegate removal.
     template <class T, class R> void Remove(T* object, R (T::*method)(Args...))
     {
-        Handler probe;
-        Bind(probe, object, method);
-        Modify([&probe](std::vector<Handler>& list) {
+        const Binding binding(object, method);
+        Modify([&binding](std::vector<Handler>& list) {
             for (auto it = list.rbegin(); it != list.rend(); ++it)
-                if (it->SameBinding(probe))
+                if (it->binding == binding)
                 {
                     list.erase(std::next(it).base());
                     return;
@@ -78,24 +78,8 @@ private:
     {
         Function function;
         int token = 0;
-        const void* object = nullptr;
-        unsigned char method[32] = {};
-        size_t methodSize = 0;
-
-        bool SameBinding(const Handler& other) const
-        {
-            return object && object == other.object && methodSize == other.methodSize &&
-                   std::memcmp(method, other.method, methodSize) == 0;
-        }
+        Binding binding; // unbound for a lambda, which is removed by its token alone
     };
-
-    template <class T, class M> static void Bind(Handler& handler, T* object, M method)
-    {
-        static_assert(sizeof(M) <= sizeof(handler.method));
-        handler.object = object;
-        handler.methodSize = sizeof(M);
-        std::memcpy(handler.method, &method, sizeof(M));
-    }
 
     int Insert(Handler handler)
     {

@@ -20,16 +20,7 @@ std::string_view ObserverTypeName(ObserverType type)
     return "Unknown";
 }
 
-Observer::Observer(void (*function)()) : m_Call(function), m_BindingSize(sizeof(function))
-{
-    std::memcpy(m_Binding, &function, sizeof(function));
-}
-
-bool Observer::operator==(const Observer& other) const
-{
-    return m_Object == other.m_Object && m_BindingSize == other.m_BindingSize &&
-           std::memcmp(m_Binding, other.m_Binding, m_BindingSize) == 0;
-}
+Observer::Observer(void (*function)()) : m_Call(function), m_Binding(function) {}
 
 Observable::Observable(ObserverType type) : _ObserverType(type) {}
 

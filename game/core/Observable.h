@@ -1,5 +1,6 @@
 #pragma once
-#include <cstring>
+#include "engine/events/Binding.h"
+
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,11 @@ public:
     template <class T> Observer(T* object, void (T::*method)());
 
     void operator()() const { m_Call(); }
-    bool operator==(const Observer& other) const;
+    bool operator==(const Observer& other) const { return m_Binding == other.m_Binding; }
 
 private:
     std::function<void()> m_Call;
-    const void* m_Object = nullptr;
-    unsigned char m_Binding[32] = {};
-    size_t m_BindingSize = 0;
+    engine::Binding m_Binding;
 };
 
 // A set of callbacks fired together; each callback is held at most once.
@@ -58,10 +57,8 @@ private:
 };
 
 template <class T> Observer::Observer(T* object, void (T::*method)())
-    : m_Call([object, method] { (object->*method)(); }), m_Object(object), m_BindingSize(sizeof(method))
+    : m_Call([object, method] { (object->*method)(); }), m_Binding(object, method)
 {
-    static_assert(sizeof(method) <= sizeof(m_Binding));
-    std::memcpy(m_Binding, &method, sizeof(method));
 }
 
 } // namespace BKKit::Events
