@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Component.h"
+#include "engine/object/ConstOwnedView.h"
 #include "engine/object/Transform.h"
 
 #include <any>
@@ -21,6 +22,8 @@ enum class SendMessageOptions
 
 // An object of a scene: a name, a tag, a layer, an active flag, components (the transform first)
 // and children in sibling order. A parent owns its children; a scene owns its root objects.
+// A const object hands out its own parts (transform, components, children) only as const; its
+// links to other objects (parent, scene) stay writable.
 class GameObject final : public Object
 {
 public:
@@ -35,7 +38,8 @@ public:
 
     ~GameObject() override;
 
-    Transform* GetTransform() const { return m_Transform; }
+    Transform* GetTransform() { return m_Transform; }
+    const Transform* GetTransform() const { return m_Transform; }
     Scene* GetScene() const;
 
     // Activation
@@ -59,14 +63,16 @@ public:
     }
     Component* AddComponentInstance(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-    template <class T> T* GetComponent() const
+    // Each finder comes in a pair: the const one hands out const components.
+    template <class T> T* GetComponent()
     {
         for (const auto& component : m_Components)
             if (auto* typed = dynamic_cast<T*>(component.get()))
                 return typed;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const
+    template <class T> const T* GetComponent() const { return Mutable().GetComponent<T>(); }
+    template <class T> std::vector<T*> GetComponents()
     {
         std::vector<T*> found;
         for (const auto& component : m_Components)
@@ -74,7 +80,8 @@ public:
                 found.push_back(typed);
         return found;
     }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
+    template <class T> std::vector<const T*> GetComponents() const { return AsConst(Mutable().GetComponents<T>()); }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false)
     {
         if (!includeInactive && !m_ActiveInHierarchy)
             return nullptr;
@@ -85,34 +92,53 @@ public:
                 return found;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T> const T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        return Mutable().GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false)
     {
         std::vector<T*> found;
         CollectInChildren<T>(found, includeInactive);
         return found;
     }
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const
+    template <class T> std::vector<const T*> GetComponentsInChildren(bool includeInactive = false) const
     {
-        for (const GameObject* object = this; object; object = object->ParentObject())
+        return AsConst(Mutable().GetComponentsInChildren<T>(includeInactive));
+    }
+    // These start with this object's own components, so they come in pairs too.
+    template <class T> T* GetComponentInParent(bool includeInactive = false)
+    {
+        for (GameObject* object = this; object; object = object->ParentObject())
             if (includeInactive || object->m_ActiveInHierarchy)
                 if (T* found = object->GetComponent<T>())
                     return found;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const
+    template <class T> const T* GetComponentInParent(bool includeInactive = false) const
+    {
+        return Mutable().GetComponentInParent<T>(includeInactive);
+    }
+    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false)
     {
         std::vector<T*> found;
-        for (const GameObject* object = this; object; object = object->ParentObject())
+        for (GameObject* object = this; object; object = object->ParentObject())
             if (includeInactive || object->m_ActiveInHierarchy)
                 for (T* component : object->GetComponents<T>())
                     found.push_back(component);
         return found;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    template <class T> std::vector<const T*> GetComponentsInParent(bool includeInactive = false) const
+    {
+        return AsConst(Mutable().GetComponentsInParent<T>(includeInactive));
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() { return m_Components; }
+    ConstOwnedView<Component> Components() const { return ConstOwnedView<Component>(m_Components); }
 
     // Hierarchy (also reachable through the transform)
     GameObject* ParentObject() const { return m_Parent; }
-    const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_Children; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() { return m_Children; }
+    ConstOwnedView<GameObject> Children() const { return ConstOwnedView<GameObject>(m_Children); }
 
     // Calls `method` on every component of this object that answers it.
     void SendMessage(std::string_view method, const std::any& argument = {},
@@ -136,8 +162,14 @@ private:
     friend class ObjectCloner;
 
     explicit GameObject(std::string name);
+    // The const finders share the writing ones' walk and hand the result out as const.
+    GameObject& Mutable() const { return const_cast<GameObject&>(*this); }
+    template <class T> static std::vector<const T*> AsConst(const std::vector<T*>& found)
+    {
+        return std::vector<const T*>(found.begin(), found.end());
+    }
     Component* Attach(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
+    template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive)
     {
         if (!includeInactive && !m_ActiveInHierarchy)
             return;

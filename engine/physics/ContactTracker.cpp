@@ -55,11 +55,11 @@ constexpr float kTouching = 0.f;
 std::vector<Ref<Behaviour>> Receivers(const Collider& collider, const Rigidbody* rigidbody)
 {
     std::vector<Ref<Behaviour>> receivers;
-    auto collect = [&receivers](const GameObject* object) {
+    auto collect = [&receivers](GameObject* object) {
         for (Behaviour* behaviour : object->GetComponents<Behaviour>())
             receivers.emplace_back(behaviour);
     };
-    const GameObject* own = collider.GetGameObject();
+    GameObject* own = collider.GetGameObject();
     collect(own);
     if (rigidbody && rigidbody->GetGameObject() != own)
         collect(rigidbody->GetGameObject());

@@ -66,7 +66,7 @@ void Canvas::SetScaleFactor(float factor)
 
 bool Canvas::IsRootCanvas() const
 {
-    for (const GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
+    for (GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
         if (UIParts::Of(*object).canvas)
             return false;
     return true;
@@ -75,7 +75,7 @@ bool Canvas::IsRootCanvas() const
 Canvas* Canvas::RootCanvas() const
 {
     Canvas* root = const_cast<Canvas*>(this);
-    for (const GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
+    for (GameObject* object = GetGameObject()->ParentObject(); object; object = object->ParentObject())
         if (Canvas* canvas = UIParts::Of(*object).canvas)
             root = canvas;
     return root;
@@ -112,7 +112,7 @@ void Canvas::ForceUpdateCanvases()
 
 Canvas* Canvas::Find(const Transform* transform)
 {
-    for (const GameObject* object = transform ? transform->GetGameObject() : nullptr; object;
+    for (GameObject* object = transform ? transform->GetGameObject() : nullptr; object;
          object = object->ParentObject())
         if (Canvas* canvas = UIParts::Of(*object).canvas)
             return canvas;

@@ -39,10 +39,10 @@ bool CanvasGroup::IsRaycastLocationValid(const Vector2&, const Camera*) const
     return m_BlocksRaycasts;
 }
 
-float CanvasGroup::GroupAlpha(const GameObject& object)
+float CanvasGroup::GroupAlpha(GameObject& object)
 {
     float alpha = 1.f;
-    for (const GameObject* at = &object; at; at = at->ParentObject())
+    for (GameObject* at = &object; at; at = at->ParentObject())
         if (const CanvasGroup* group = UIParts::Of(*at).group)
         {
             alpha *= group->m_Alpha;
@@ -52,9 +52,9 @@ float CanvasGroup::GroupAlpha(const GameObject& object)
     return alpha;
 }
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object)
+bool CanvasGroup::AllowsInteraction(GameObject& object)
 {
-    for (const GameObject* at = &object; at; at = at->ParentObject())
+    for (GameObject* at = &object; at; at = at->ParentObject())
         if (const CanvasGroup* group = UIParts::Of(*at).group)
         {
             if (!group->m_Interactable)

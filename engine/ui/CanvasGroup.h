@@ -25,9 +25,9 @@ public:
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
     // The product of the alphas of the enabled groups at and above `object`.
-    static float GroupAlpha(const GameObject& object);
+    static float GroupAlpha(GameObject& object);
     // False when an enabled group at or above `object` is not interactable.
-    static bool AllowsInteraction(const GameObject& object);
+    static bool AllowsInteraction(GameObject& object);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,7 +15,7 @@ class ExecuteEvents
 {
 public:
     // Enabled behaviours of `object` that implement Handler, in component order.
-    template <class Handler> static std::vector<Handler*> Handlers(const GameObject* object)
+    template <class Handler> static std::vector<Handler*> Handlers(GameObject* object)
     {
         std::vector<Handler*> found;
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy())
@@ -27,7 +27,7 @@ public:
         return found;
     }
 
-    template <class Handler> static bool CanHandle(const GameObject* object) { return !Handlers<Handler>(object).empty(); }
+    template <class Handler> static bool CanHandle(GameObject* object) { return !Handlers<Handler>(object).empty(); }
 
     // Calls `call(handler)` on every handler of `object`; true when there was one.
     template <class Handler, class Call> static bool Execute(GameObject* object, Call&& call)
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    template <class Handler> static bool StillHandles(const GameObject* object, const Handler* handler)
+    template <class Handler> static bool StillHandles(GameObject* object, const Handler* handler)
     {
         const std::vector<Handler*> current = Handlers<Handler>(object);
         return std::find(current.begin(), current.end(), handler) != current.end();

@@ -125,7 +125,7 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh)
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const
 {
     bool ignoreParentGroups = false;
-    for (const GameObject* object = GetGameObject(); object; object = object->ParentObject())
+    for (GameObject* object = GetGameObject(); object; object = object->ParentObject())
     {
         const UIParts& parts = UIParts::Of(*object);
         for (const UIParts::Filter& filter : parts.filters)

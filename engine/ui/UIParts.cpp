@@ -52,7 +52,7 @@ bool UIParts::IgnoresLayout() const
     return false;
 }
 
-const UIParts& UIParts::Of(const GameObject& object)
+const UIParts& UIParts::Of(GameObject& object)
 {
     if (const auto* rect = RectTransform::From(object.GetTransform()))
         return rect->Parts();
@@ -66,13 +66,13 @@ std::uint64_t UIParts::Signature(const GameObject& object)
     std::uint64_t signature = 0x9E3779B97F4A7C15ull ^ object.Components().size();
     for (const auto& component : object.Components())
     {
-        const auto address = reinterpret_cast<std::uintptr_t>(component.get());
+        const auto address = reinterpret_cast<std::uintptr_t>(component);
         signature = (signature ^ (address | (IsLive(*component) ? 1u : 0u))) * 0x100000001B3ull;
     }
     return signature;
 }
 
-void UIParts::Collect(const GameObject& object)
+void UIParts::Collect(GameObject& object)
 {
     *this = UIParts();
     for (const auto& owned : object.Components())

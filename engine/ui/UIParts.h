@@ -46,7 +46,7 @@ struct UIParts
 
     // The parts of an object: kept by its rect transform, found afresh for a plain transform.
     // Valid until the object's components change.
-    static const UIParts& Of(const GameObject& object);
+    static const UIParts& Of(GameObject& object);
     // While one lives, parts checked once are trusted without checking again: layout passes,
     // ray casts and the drawing walk do not add, remove, enable or disable components.
     class Freeze
@@ -62,7 +62,7 @@ struct UIParts
 
     // A cheap fingerprint of which components the object has and which are live.
     static std::uint64_t Signature(const GameObject& object);
-    void Collect(const GameObject& object);
+    void Collect(GameObject& object);
 };
 
 } // namespace engine

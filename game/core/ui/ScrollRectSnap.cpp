@@ -13,7 +13,7 @@ constexpr float kButtonSpacing = 80.f;
 constexpr float kLandingDistance = 5.f;
 constexpr float kDefaultLerpSpeed = 5.f;
 
-engine::RectTransform* RectOf(const engine::GameObject* object)
+engine::RectTransform* RectOf(engine::GameObject* object)
 {
     return object ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
 }
