@@ -1,7 +1,7 @@
 #include "game/wordgame/framework/Utilities.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Texture2D.h"

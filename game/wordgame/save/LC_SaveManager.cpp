@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 LC_SaveManager::LC_SaveManager(const LC_SaveManager& other) : SingletonComponent(other) {}
 
-LC_SaveManager::~LC_SaveManager()
-{
-    if (m_EndOfFrameHook && engine::Engine::HasCurrent())
-        engine::Engine::Current().RemovePhaseHook(m_EndOfFrameHook);
-}
-
 fs::path LC_SaveManager::SaveFilePath() { return engine::Application::PersistentDataPath() / "save.json"; }
 fs::path LC_SaveManager::BackupFilePath() { return engine::Application::PersistentDataPath() / "save.json.bak"; }
 fs::path LC_SaveManager::DamagedFilePath() { return engine::Application::PersistentDataPath() / "save.json.bad"; }
@@ -88,10 +82,10 @@ bool LC_SaveManager::Save()
 void LC_SaveManager::RequestSave()
 {
     m_SaveRequested = true;
-    if (m_EndOfFrameHook || !engine::Engine::HasCurrent())
+    if (m_EndOfFrameHook.IsActive() || !engine::Engine::HasCurrent())
         return;
     engine::Ref<LC_SaveManager> self(this);
-    m_EndOfFrameHook = engine::Engine::Current().AddPhaseHook(engine::FramePhase::EndOfFrame, [self] {
+    m_EndOfFrameHook = engine::Engine::Current().AddScopedPhaseHook(engine::FramePhase::EndOfFrame, [self] {
         if (self && self->m_SaveRequested)
             self->Save();
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/PhaseHook.h"
 #include "engine/object/Ref.h"
 #include "engine/storage/Json.h"
 #include "game/wordgame/framework/SingletonComponent.h"
@@ -22,7 +23,6 @@ class LC_SaveManager : public SingletonComponent<LC_SaveManager>
 public:
     LC_SaveManager() = default;
     LC_SaveManager(const LC_SaveManager& other);
-    ~LC_SaveManager() override;
 
     static std::filesystem::path SaveFilePath();
     static std::filesystem::path BackupFilePath();
@@ -65,7 +65,7 @@ private:
     std::optional<std::string> m_MainText;
     std::optional<std::string> m_BackupText;
     bool m_SaveRequested = false;
-    int m_EndOfFrameHook = 0;
+    engine::PhaseHook m_EndOfFrameHook;
 };
 
 } // namespace WrenfieldGames
