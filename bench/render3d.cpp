@@ -6,6 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -31,9 +35,37 @@ std::shared_ptr<Sprite> SoftBrush()
     return std::make_shared<Sprite>(texture, Rect(0.f, 0.f, size, size), Vector2(0.5f), float(size));
 }
 
-// One render of a paint tool's mask camera: 300 stamps of about 15 texels into a 256 x 256 mask.
+// The limit for a mask render: a plain 8-bit blend loop over the same pixels. Each stamp's
+// square of pixels gets the brush's alpha (taken once, nearest texel) blended in over red 255,
+// after the mask is cleared.
+struct PlainStamp
+{
+    int x0, y0, size;
+    std::vector<std::uint8_t> alpha;
+};
+
+void PlainMaskRender(std::vector<std::uint8_t>& mask, int width, const std::vector<PlainStamp>& stamps)
+{
+    std::fill(mask.begin(), mask.end(), std::uint8_t(0));
+    for (const PlainStamp& stamp : stamps)
+        for (int y = 0; y < stamp.size; ++y)
+        {
+            std::uint8_t* row = mask.data() + size_t(stamp.y0 + y) * size_t(width) + size_t(stamp.x0);
+            const std::uint8_t* alpha = stamp.alpha.data() + size_t(y) * size_t(stamp.size);
+            for (int x = 0; x < stamp.size; ++x)
+            {
+                const int a = alpha[x];
+                row[x] = std::uint8_t((255 * a + row[x] * (255 - a) + 127) / 255);
+            }
+        }
+}
+
+// One render of a paint tool's mask camera: 300 stamps of about 15 texels into a 256 x 256 mask,
+// timed in turns with the plain loop; `ratio` is the render's time over the loop's (at most 1.2).
 void BM_MaskRender300Stamps(benchmark::State& state)
 {
+    constexpr int kSize = 256;
+    constexpr float kScale = 0.06f;
     TestWorld world;
     Transform* container = GameObject::Create("Container")->GetTransform();
     GameObject* cameraObject = GameObject::Create("MaskCamera", container);
@@ -44,26 +76,59 @@ void BM_MaskRender300Stamps(benchmark::State& state)
     camera->SetClearFlags(CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color::black);
     camera->SetCullingMask(1 << 8);
-    camera->SetTargetTexture(std::make_shared<RenderTexture>(256, 256, 0, RenderTextureFormat::R8));
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(kSize, kSize, 0, RenderTextureFormat::R8));
     const auto brush = SoftBrush();
+    const PixelBuffer& brushPixels = brush->GetTexture()->Pixels();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> uv(0.1f, 0.9f);
+    std::vector<PlainStamp> plain;
     for (int i = 0; i < 300; ++i)
     {
+        const float x = uv(random), y = uv(random);
         GameObject* stamp = GameObject::Create("Stamp", container);
         stamp->SetLayer(8);
-        stamp->GetTransform()->SetLocalPosition({uv(random) - 0.5f, uv(random) - 0.5f, 0.f});
-        stamp->GetTransform()->SetLocalScale(Vector3(0.06f));
+        stamp->GetTransform()->SetLocalPosition({x - 0.5f, y - 0.5f, 0.f});
+        stamp->GetTransform()->SetLocalScale(Vector3(kScale));
         auto* sprite = stamp->AddComponent<SpriteRenderer>();
         sprite->SetSprite(brush);
         sprite->SetColor(Color(1.f, 0.f, 0.f, 1.f));
+
+        // The pixels whose centres the stamp covers.
+        const float half = kScale * kSize / 2.f;
+        PlainStamp& p = plain.emplace_back();
+        p.x0 = int(std::ceil(x * kSize - half - 0.5f));
+        p.y0 = int(std::ceil(y * kSize - half - 0.5f));
+        p.size = int(std::ceil(x * kSize + half - 0.5f)) - p.x0;
+        for (int py = 0; py < p.size; ++py)
+            for (int px = 0; px < p.size; ++px)
+            {
+                const int tx = std::min(brushPixels.Width() - 1, px * brushPixels.Width() / p.size);
+                const int ty = std::min(brushPixels.Height() - 1, py * brushPixels.Height() / p.size);
+                p.alpha.push_back(brushPixels.GetPixel32(tx, ty).a);
+            }
     }
+    std::vector<std::uint8_t> plainMask(size_t(kSize) * kSize);
     camera->Render();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration renderTime{}, plainTime{};
     for (auto _ : state)
     {
+        const auto a = Clock::now();
         camera->Render();
         benchmark::DoNotOptimize(camera->TargetTexture()->Pixels().Bytes().data());
+        const auto b = Clock::now();
+        PlainMaskRender(plainMask, kSize, plain);
+        benchmark::DoNotOptimize(plainMask.data());
+        const auto c = Clock::now();
+        renderTime += b - a;
+        plainTime += c - b;
     }
+    const double renders = double(state.iterations());
+    state.counters["render_us"] = std::chrono::duration<double, std::micro>(renderTime).count() / renders;
+    state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / renders;
+    state.counters["ratio"] = double(renderTime.count()) / double(plainTime.count());
+    state.counters["limit"] = 1.2;
 }
 BENCHMARK(BM_MaskRender300Stamps)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,9 @@
 #include <emmintrin.h>
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine
 {
@@ -71,6 +74,69 @@ void FilterRow(const float* texels, int width, int minX, int maxX, const RowPair
                     line.data() + size_t(count + 1) * Channels);
 }
 
+#if defined(__x86_64__)
+// The machine's wider lanes, where it has them: the same sums in the same order as the four-lane
+// loop below (no fused multiply-add), so either gives the same bytes.
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+// Pixel k's (red, alpha) pairs in the low half, pixel k + 4's in the high half.
+template <bool Vertical>
+__attribute__((target("avx2"))) inline __m256 EightTaps(const float* low, const float* high, __m256 across,
+                                                        const int* index, int k)
+{
+    const __m256 below =
+        _mm256_set_m128(_mm_loadu_ps(low + size_t(index[k + 4]) * 2), _mm_loadu_ps(low + size_t(index[k]) * 2));
+    if constexpr (!Vertical)
+        return below;
+    const __m256 above =
+        _mm256_set_m128(_mm_loadu_ps(high + size_t(index[k + 4]) * 2), _mm_loadu_ps(high + size_t(index[k]) * 2));
+    return _mm256_add_ps(below, _mm256_mul_ps(_mm256_sub_ps(above, below), across));
+}
+
+// Eight pixels a step of a one-channel row, as BlendRow's four-lane loop does four; returns how
+// many pixels it did (whole steps that fit in the row).
+template <bool Vertical>
+__attribute__((target("avx2"))) int BlendRedEight(const float* low, const float* high, float lowToHigh,
+                                                  const int* index, const float* weight, int count, int first,
+                                                  int rowWidth, float red, float alpha, std::uint8_t* pixels)
+{
+    const __m256 redScale = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
+    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f), across = _mm256_set1_ps(lowToHigh);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int i = 0;
+    for (; i < count && first + i + 8 <= rowWidth; i += 8)
+    {
+        const __m256 p0 = EightTaps<Vertical>(low, high, across, index, i);
+        const __m256 p1 = EightTaps<Vertical>(low, high, across, index, i + 1);
+        const __m256 p2 = EightTaps<Vertical>(low, high, across, index, i + 2);
+        const __m256 p3 = EightTaps<Vertical>(low, high, across, index, i + 3);
+        const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
+        const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
+        const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m256 w = _mm256_loadu_ps(weight + i);
+        const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes));
+        const __m256 r = _mm256_mul_ps(_mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w)),
+                                       redScale);
+        const __m256 a = _mm256_and_ps(
+            _mm256_mul_ps(_mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w)),
+                          alphaScale),
+            inside);
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+        const __m256 out = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(target, _mm256_sub_ps(one, a))), half);
+        const __m256i whole = _mm256_cvttps_epi32(out);
+        const __m128i words =
+            _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(words, words));
+    }
+    return i;
+}
+#endif
+
 // One row of pixels of a square sprite: pixel `first + i` blends entries index[i] and the one
 // after of two padded lines of texels, `low` and `high`, weighing them by weight[i] across and by
 // `lowToHigh` between the lines (Vertical: otherwise the low line alone counts).
@@ -99,24 +165,38 @@ void BlendRow(const float* low, const float* high, float lowToHigh, const int* i
         };
         // The last group may run past the sprite (index and weight are padded for it): those lanes
         // get no alpha, so their pixels are written back unchanged. Not past the row's end, though.
+#if defined(__x86_64__)
+        if (kHasAvx2)
+            i = BlendRedEight<Vertical>(low, high, lowToHigh, index, weight, count, first, rowWidth, red,
+                                        color.w, pixels);
+#endif
         const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+        // Four pixels' red and alpha, zero alpha in the lanes past the sprite.
+        auto sample = [&](int at, __m128& r, __m128& a)
+        {
+            __m128 p0 = taps(at), p1 = taps(at + 1), p2 = taps(at + 2), p3 = taps(at + 3);
+            _MM_TRANSPOSE4_PS(p0, p1, p2, p3); // left red, left alpha, right red, right alpha
+            const __m128 w = _mm_loadu_ps(weight + at);
+            const __m128 inside = _mm_castsi128_ps(_mm_cmplt_epi32(lanes, _mm_set1_epi32(count - at)));
+            r = _mm_mul_ps(_mm_add_ps(p0, _mm_mul_ps(_mm_sub_ps(p2, p0), w)), redScale);
+            a = _mm_and_ps(_mm_mul_ps(_mm_add_ps(p1, _mm_mul_ps(_mm_sub_ps(p3, p1), w)), alphaScale), inside);
+        };
+        auto blend = [&](__m128i targetWords, __m128 r, __m128 a)
+        {
+            const __m128 target = _mm_cvtepi32_ps(targetWords);
+            const __m128 out =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(target, _mm_sub_ps(one, a))), half);
+            return _mm_cvttps_epi32(out);
+        };
         for (; i < count && first + i + 4 <= rowWidth; i += 4)
         {
-            __m128 p0 = taps(i), p1 = taps(i + 1), p2 = taps(i + 2), p3 = taps(i + 3);
-            _MM_TRANSPOSE4_PS(p0, p1, p2, p3); // left red, left alpha, right red, right alpha
-            const __m128 w = _mm_loadu_ps(weight + i);
-            const __m128 inside = _mm_castsi128_ps(_mm_cmplt_epi32(lanes, _mm_set1_epi32(count - i)));
-            const __m128 r = _mm_mul_ps(_mm_add_ps(p0, _mm_mul_ps(_mm_sub_ps(p2, p0), w)), redScale);
-            const __m128 a =
-                _mm_and_ps(_mm_mul_ps(_mm_add_ps(p1, _mm_mul_ps(_mm_sub_ps(p3, p1), w)), alphaScale), inside);
+            __m128 r, a;
+            sample(i, r, a);
             std::int32_t packed;
             std::memcpy(&packed, pixels + i, 4);
             const __m128i bytes =
                 _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero), zero);
-            const __m128 target = _mm_cvtepi32_ps(bytes);
-            const __m128 out =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(target, _mm_sub_ps(one, a))), half);
-            const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(out), zero);
+            const __m128i words = _mm_packs_epi32(blend(bytes, r, a), zero);
             packed = _mm_cvtsi128_si32(_mm_packus_epi16(words, zero));
             std::memcpy(pixels + i, &packed, 4);
         }
@@ -218,18 +298,22 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
 
     const Rect& rect = quad.texelRect;
     const int count = last - first + 1;
-    // Three more than needed: a row's last group of four may read past its last pixel.
-    m_ColumnIndex.resize(size_t(count) + 3);
-    m_ColumnWeight.resize(size_t(count) + 3);
+    // Seven more than needed: a row's last group of eight may read past its last pixel.
+    m_ColumnIndex.resize(size_t(count) + 7);
+    m_ColumnWeight.resize(size_t(count) + 7);
     const int texelCount = bounds.maxX - bounds.minX + 1;
+    // Line index k holds texel minX + k - 1 (index 0 is the padding). Below 0 the index clamps
+    // to 0 whichever way it rounds, so truncating serves as the floor and the loop has no branch.
+    const float shift = rect.x - float(bounds.minX) + (quad.bilinear ? 0.5f : 1.f);
+    const float keepWeight = quad.bilinear ? 1.f : 0.f;
+    int* columnIndex = m_ColumnIndex.data();
+    float* columnWeight = m_ColumnWeight.data();
     for (int i = 0; i < count; ++i)
     {
-        const float texelX = rect.x + (sAtZero + sPerX * float(first + i)) * rect.width;
-        // Line index k holds texel minX + k - 1 (index 0 is the padding).
-        const float at = texelX - float(bounds.minX) + (quad.bilinear ? 0.5f : 1.f);
-        const int index = std::clamp(FastFloor(at), 0, texelCount);
-        m_ColumnIndex[size_t(i)] = index;
-        m_ColumnWeight[size_t(i)] = quad.bilinear ? std::clamp(at - float(index), 0.f, 1.f) : 0.f;
+        const float at = (sAtZero + sPerX * float(first + i)) * rect.width + shift;
+        const int index = std::min(std::max(int(at), 0), texelCount);
+        columnIndex[i] = index;
+        columnWeight[i] = std::min(std::max(at - float(index), 0.f), 1.f) * keepWeight;
     }
     std::fill(m_ColumnIndex.begin() + count, m_ColumnIndex.end(), m_ColumnIndex[size_t(count - 1)]);
     std::fill(m_ColumnWeight.begin() + count, m_ColumnWeight.end(), 0.f);
@@ -251,23 +335,11 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
             visibleFrom = std::min(visibleFrom, texels.visibleFrom[rows.high]);
             visibleTo = std::max(visibleTo, texels.visibleTo[rows.high]);
         }
-        // As line entries: a column reading entries k and k + 1 shows something when k lies here.
-        const int entryFrom = std::max(visibleFrom, bounds.minX) - bounds.minX,
-                  entryTo = std::min(visibleTo, bounds.maxX) - bounds.minX + 1;
-        if (entryFrom > entryTo)
+        // A clear pair of rows leaves the pixels as they are; within a row, clear texels blend to
+        // the pixel's own value exactly, so the row is blended whole, four pixels at a time.
+        if (std::max(visibleFrom, bounds.minX) > std::min(visibleTo, bounds.maxX))
             continue;
-        auto visible = [&](int column)
-        {
-            const int k = m_ColumnIndex[size_t(column)];
-            return k >= entryFrom && k <= entryTo;
-        };
-        int from = 0, to = count - 1;
-        while (from <= to && !visible(from))
-            ++from;
-        while (to >= from && !visible(to))
-            --to;
-        if (from > to)
-            continue;
+        const int from = 0, to = count - 1;
         const int* index = m_ColumnIndex.data() + from;
         const float* weight = m_ColumnWeight.data() + from;
         const int columns = to - from + 1;
