@@ -57,6 +57,107 @@ void LogIdHeaderMissing()
 {
     Debug::LogError("Localization error: Your translations file does not contain the \"id\" header in the first row");
 }
+
+// The columns a file's header row names; of a repeated name the last one counts.
+struct Header
+{
+    int id = -1;
+    int english = -1;
+    int firstLanguage = -1;
+    std::vector<std::pair<SystemLanguage, int>> languages; // in column order
+
+    int ColumnOf(SystemLanguage language) const
+    {
+        int column = -1;
+        for (const auto& [named, at] : languages)
+            if (named == language)
+                column = at;
+        return column;
+    }
+    bool Has(SystemLanguage language) const { return ColumnOf(language) >= 0; }
+};
+
+Header ReadHeader(std::string_view line)
+{
+    Header header;
+    const std::vector<std::string> cells = SplitTabs(line);
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        if (cells[i] == "id")
+            header.id = int(i);
+        else if (auto language = engine::ParseSystemLanguage(cells[i]))
+        {
+            header.languages.emplace_back(*language, int(i));
+            if (*language == SystemLanguage::English)
+                header.english = int(i);
+            if (header.firstLanguage < 0)
+                header.firstLanguage = int(i);
+        }
+    }
+    return header;
+}
+
+// The player's language, else the shared Chinese column for either script, else English (which
+// the file may lack too; the column choice deals with that).
+SystemLanguage ChooseLanguage(const Header& header, SystemLanguage target, bool unifyChinese)
+{
+    if (unifyChinese && (target == SystemLanguage::ChineseSimplified || target == SystemLanguage::ChineseTraditional) &&
+        !header.Has(target) && header.Has(SystemLanguage::Chinese))
+        target = SystemLanguage::Chinese;
+    if (!header.Has(target))
+    {
+        Debug::LogError("Localization error: Attempting to use language '" + std::string(engine::ToString(target)) +
+                        "' but that language is not available in this translation file.  Defaulting to English.");
+        target = SystemLanguage::English;
+    }
+    return target;
+}
+
+// The column to read for `target`, else the file's first language (`target` is missing only when
+// it is English, so no English column is there either); -1 when the file has no language column.
+int TranslationColumn(const Header& header, SystemLanguage target)
+{
+    if (const int column = header.ColumnOf(target); column >= 0)
+        return column;
+    std::string message = "Localization error: Your translations file may have a typo in the language header. "
+                          "Language name: \"" + std::string(engine::ToString(target)) +
+                          "\". Valid language names include:\n";
+    for (SystemLanguage language : engine::AllSystemLanguages())
+        message += std::string(engine::ToString(language)) + "\n";
+    Debug::LogError(message);
+    Debug::LogError("Localization error: Your Resources/Strings.txt file does not contain a column of English "
+                    "translations, and the selected language has not been found.  You will be missing "
+                    "localizations.");
+    // Better some language than none.
+    return header.firstLanguage;
+}
+
+// Every row after the header; the first of a repeated id wins.
+void ReadRows(const std::string& name, const std::vector<std::string>& lines, int idColumn, int translationColumn)
+{
+    auto& translations = Strings::Translations();
+    for (size_t lineIndex = 1; lineIndex < lines.size(); ++lineIndex)
+    {
+        const std::string& line = lines[lineIndex];
+        if (IsBlank(line))
+            continue;
+        std::vector<std::string> cells = SplitTabs(line);
+        if (int(cells.size()) <= std::max(idColumn, translationColumn))
+        {
+            Debug::LogError("Localization error: line " + std::to_string(lineIndex + 1) + " of " + name +
+                            " has too few cells; it is skipped");
+            continue;
+        }
+        const std::string& id = cells[size_t(idColumn)];
+        if (translations.count(id))
+        {
+            Debug::LogError("Localization error: Your translations file has a duplicate element: " + id +
+                            ".  Each id must be unique.");
+            continue;
+        }
+        translations.emplace(id, cells[size_t(translationColumn)]);
+    }
+}
 } // namespace
 
 std::map<std::string, std::string>& Strings::Translations()
@@ -127,97 +228,19 @@ void Strings::Parse(const std::string& name, const std::string& text)
         return;
     }
     // Each file finds its own columns.
-    idIdx = translationIdx = englishIdx = -1;
-    std::vector<std::string> header = SplitTabs(lines.front());
-    std::vector<SystemLanguage> available;
-    int firstLanguageIdx = -1;
-    for (size_t i = 0; i < header.size(); ++i)
-    {
-        if (header[i] == "id")
-            idIdx = int(i);
-        else if (auto language = engine::ParseSystemLanguage(header[i]))
-        {
-            available.push_back(*language);
-            if (firstLanguageIdx < 0)
-                firstLanguageIdx = int(i);
-        }
-    }
-    if (idIdx == -1)
-        LogIdHeaderMissing();
-
-    auto has = [&](SystemLanguage language) {
-        return std::find(available.begin(), available.end(), language) != available.end();
-    };
-    SystemLanguage target = Language();
-    if (unifyChineseLanguages &&
-        (target == SystemLanguage::ChineseSimplified || target == SystemLanguage::ChineseTraditional) &&
-        !has(target) && has(SystemLanguage::Chinese))
-        target = SystemLanguage::Chinese;
-    if (!has(target))
-    {
-        Debug::LogError("Localization error: Attempting to use language '" + std::string(engine::ToString(target)) +
-                        "' but that language is not available in this translation file.  Defaulting to English.");
-        target = SystemLanguage::English;
-    }
-
-    for (size_t i = 0; i < header.size(); ++i)
-    {
-        if (header[i] == "id")
-            idIdx = int(i);
-        else if (header[i] == engine::ToString(target))
-            translationIdx = int(i);
-        else if (header[i] == "English")
-            englishIdx = int(i);
-    }
+    const Header header = ReadHeader(lines.front());
+    idIdx = header.id;
+    englishIdx = header.english;
+    translationIdx = -1;
     if (idIdx == -1)
     {
         LogIdHeaderMissing();
         return; // without an id column no entry can be read
     }
+    translationIdx = TranslationColumn(header, ChooseLanguage(header, Language(), unifyChineseLanguages));
     if (translationIdx == -1)
-    {
-        std::string message = "Localization error: Your translations file may have a typo in the language header. "
-                              "Language name: \"" + std::string(engine::ToString(target)) +
-                              "\". Valid language names include:\n";
-        for (SystemLanguage language : engine::AllSystemLanguages())
-            message += std::string(engine::ToString(language)) + "\n";
-        Debug::LogError(message);
-        if (englishIdx == -1)
-        {
-            Debug::LogError("Localization error: Your Resources/Strings.txt file does not contain a column of English "
-                            "translations, and the selected language has not been found.  You will be missing "
-                            "localizations.");
-            if (firstLanguageIdx < 0)
-                return;
-            // Better some language than none: the file's first language column.
-            translationIdx = firstLanguageIdx;
-        }
-        else
-            translationIdx = englishIdx;
-    }
-
-    auto& translations = Translations();
-    for (size_t lineIndex = 1; lineIndex < lines.size(); ++lineIndex)
-    {
-        const std::string& line = lines[lineIndex];
-        if (IsBlank(line))
-            continue;
-        std::vector<std::string> cells = SplitTabs(line);
-        if (int(cells.size()) <= std::max(idIdx, translationIdx))
-        {
-            Debug::LogError("Localization error: line " + std::to_string(lineIndex + 1) + " of " + name +
-                            " has too few cells; it is skipped");
-            continue;
-        }
-        const std::string& id = cells[size_t(idIdx)];
-        if (translations.count(id))
-        {
-            Debug::LogError("Localization error: Your translations file has a duplicate element: " + id +
-                            ".  Each id must be unique.");
-            continue;
-        }
-        translations.emplace(id, cells[size_t(translationIdx)]);
-    }
+        return;
+    ReadRows(name, lines, idIdx, translationIdx);
 }
 
 std::string Strings::Get(const std::string& keyword)
