@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -76,7 +77,7 @@ void BM_ThousandRaysOnAMeshWithTextureCoordinates(benchmark::State& state)
     auto mesh = std::make_shared<Mesh>("Head");
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
-    const float pi = 3.14159265358979f;
+    const float pi = Mathf::PI;
     for (int r = 0; r <= rings; ++r)
         for (int s = 0; s <= segments; ++s)
         {

@@ -1,5 +1,6 @@
 #include "engine/platform/RendererDemoScene.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/BuiltinShaders.h"
@@ -28,13 +29,11 @@
 #include <algorithm>
 #include <cmath>
 #include <imgui.h>
-#include <numbers>
 
 namespace engine
 {
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kMaskSize = 256;
 const Vector3 kHeadScale(0.85f, 1.05f, 0.9f);
 // Where the stamps land in the face's texture space: the middle of the face as the camera sees it.
@@ -91,8 +90,8 @@ std::shared_ptr<Mesh> HeadMesh()
     for (int i = 0; i <= rings; ++i)
         for (int j = 0; j <= segments; ++j)
         {
-            const float theta = kPi * float(i) / rings;
-            const float phi = 2.f * kPi * float(j) / segments - kPi;
+            const float theta = Mathf::PI * float(i) / rings;
+            const float phi = 2.f * Mathf::PI * float(j) / segments - Mathf::PI;
             const Vector3 unit(std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi));
             vertices.push_back(unit * kHeadScale);
             normals.push_back(glm::normalize(unit / kHeadScale));

@@ -1,9 +1,9 @@
 #include "engine/tween/Ease.h"
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Mathf.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace engine
 {
@@ -11,8 +11,7 @@ namespace engine
 namespace
 {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.f * kPi;
+constexpr float kTwoPi = 2.f * Mathf::PI;
 
 float OutBounce(float t)
 {
@@ -77,11 +76,11 @@ float EvaluateEase(Ease ease, float t, float s, float period)
     case Ease::Curve:
         return t;
     case Ease::InSine:
-        return 1.f - std::cos(t * kPi / 2.f);
+        return 1.f - std::cos(t * Mathf::PI / 2.f);
     case Ease::OutSine:
-        return std::sin(t * kPi / 2.f);
+        return std::sin(t * Mathf::PI / 2.f);
     case Ease::InOutSine:
-        return -(std::cos(kPi * t) - 1.f) / 2.f;
+        return -(std::cos(Mathf::PI * t) - 1.f) / 2.f;
     case Ease::InQuad:
         return PowerIn(t, 2);
     case Ease::OutQuad:

@@ -1,11 +1,13 @@
 #include "game/content/SoundSynth.h"
 
+#include "engine/math/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kTwoPi = 2.f * engine::Mathf::PI;
 
 float WaveAt(SoundSynth::Wave wave, float phase)
 {
