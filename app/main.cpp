@@ -1,5 +1,5 @@
 // The salon app: a window when a display exists, or headless runs for tests and reviews.
-#include "AppOptions.h"
+#include "app/AppOptions.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
