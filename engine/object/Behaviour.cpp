@@ -29,13 +29,8 @@ void Behaviour::SetEnabled(bool enabled)
         InternalAwake();
         InternalActivate();
     }
-    else if (m_Active)
-    {
-        // Disabling a behaviour does not stop its routines; deactivating its object does.
-        m_Active = false;
-        Engine::Current().UnregisterActive(this);
-        Engine::SafeCall(this, "OnDisable", [this] { OnDisable(); });
-    }
+    else
+        StopBeingActive(); // its routines go on; deactivating its object stops them
 }
 
 void Behaviour::InternalAwake()
@@ -60,12 +55,16 @@ void Behaviour::InternalActivate()
 
 void Behaviour::InternalDeactivate()
 {
-    Engine& engine = Engine::Current();
-    engine.StopRoutines(this);
+    Engine::Current().StopRoutines(this);
+    StopBeingActive();
+}
+
+void Behaviour::StopBeingActive()
+{
     if (!m_Active)
         return;
     m_Active = false;
-    engine.UnregisterActive(this);
+    Engine::Current().UnregisterActive(this);
     Engine::SafeCall(this, "OnDisable", [this] { OnDisable(); });
 }
 

@@ -59,6 +59,9 @@ protected:
 
 private:
     friend class Engine;
+    // Out of the update list, then OnDisable; nothing when it was not active.
+    void StopBeingActive();
+
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Active = false;
