@@ -3,27 +3,15 @@
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/Utf8.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <string>
-#include <utility>
 
 namespace engine
 {
 
 namespace
 {
-// The colour names rich text accepts, with their HTML values.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kNamedColors{{
-    {"aqua", "#00FFFF"},   {"black", "#000000"},   {"blue", "#0000FF"},  {"brown", "#A52A2A"},
-    {"cyan", "#00FFFF"},   {"darkblue", "#0000A0"}, {"fuchsia", "#FF00FF"}, {"green", "#008000"},
-    {"grey", "#808080"},   {"lightblue", "#ADD8E6"}, {"lime", "#00FF00"},  {"magenta", "#FF00FF"},
-    {"maroon", "#800000"}, {"navy", "#000080"},     {"olive", "#808000"}, {"orange", "#FFA500"},
-    {"purple", "#800080"}, {"red", "#FF0000"},      {"silver", "#C0C0C0"}, {"teal", "#008080"},
-    {"white", "#FFFFFF"},  {"yellow", "#FFFF00"},
-}};
-
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
@@ -42,13 +30,10 @@ std::string_view Unquote(std::string_view value)
 bool ParseColor(std::string_view value, Color& color)
 {
     value = Unquote(value);
-    if (!value.empty() && value.front() == '#')
-        return (value.size() == 7 || value.size() == 9) && ColorUtility::TryParseHtmlString(value, color);
-    const std::string name = Lower(value);
-    for (const auto& [known, html] : kNamedColors)
-        if (known == name)
-            return ColorUtility::TryParseHtmlString(html, color);
-    return false;
+    // Rich text takes only the long hex forms; the names are the colour utility's.
+    if (!value.empty() && value.front() == '#' && value.size() != 7 && value.size() != 9)
+        return false;
+    return ColorUtility::TryParseHtmlString(value, color);
 }
 
 bool ParseSize(std::string_view value, float& size)
