@@ -42,14 +42,15 @@ const GLProgram* GLMaterialBinder::Bind(GLShaderKind kind, const Material* mater
         program->SetFloat(sampler.on.c_str(), texture ? 1.f : 0.f);
     }
     glActiveTexture(GL_TEXTURE0);
-    for (const auto& [property, name] : uniforms.vectors)
+    for (const auto& uniform : uniforms.vectors)
     {
+        const auto& [property, name] = uniform;
         // A vec4 is a colour unless the material set it as a vector.
         Vector4 value(1.f);
         if (material && material->HasProperty(property))
         {
             const auto& vectors = material->Vectors();
-            const bool isVector = std::any_of(vectors.begin(), vectors.end(), [&](const auto& entry) { return entry.first == property; });
+            const bool isVector = std::any_of(vectors.begin(), vectors.end(), [&](const auto& entry) { return entry.first == uniform.first; });
             value = isVector ? material->GetVector(property) : material->GetColor(property).ToVector4();
         }
         program->SetVector(name.c_str(), value);

@@ -97,12 +97,12 @@ void ExtensionMethods::SetLayerRecursively(engine::GameObject* gameObject, int n
         SetLayerRecursively(child.get(), newLayer);
 }
 
-void ExtensionMethods::LogMethodCall(const engine::Component& component, std::source_location caller)
+void ExtensionMethods::LogMethodCall(const engine::Component& component, const char* caller)
 {
     LogMethodCallOf(component.TypeName(), caller);
 }
 
-void ExtensionMethods::LogMethodCall(const engine::Object& object, std::source_location caller)
+void ExtensionMethods::LogMethodCall(const engine::Object& object, const char* caller)
 {
     if (const auto* component = dynamic_cast<const engine::Component*>(&object))
         LogMethodCall(*component, caller);
@@ -148,7 +148,7 @@ std::string ExtensionMethods::TypeName(const std::type_info& type)
     return name;
 }
 
-void ExtensionMethods::LogMethodCallOf(std::string_view typeName, const std::source_location& caller)
+void ExtensionMethods::LogMethodCallOf(std::string_view typeName, std::string_view caller)
 {
-    engine::Debug::Log(std::string(typeName) + " : " + MethodName(caller.function_name()));
+    engine::Debug::Log(std::string(typeName) + " : " + MethodName(caller));
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -43,12 +42,9 @@ public:
     static void SetLayerRecursively(engine::GameObject* gameObject, int newLayer);
 
     // Logs "<type of the object> : <name of the calling method>".
-    static void LogMethodCall(const engine::Component& component,
-                              std::source_location caller = std::source_location::current());
-    static void LogMethodCall(const engine::Object& object,
-                              std::source_location caller = std::source_location::current());
-    template <class T>
-    static void LogMethodCall(const T& object, std::source_location caller = std::source_location::current())
+    static void LogMethodCall(const engine::Component& component, const char* caller = __builtin_FUNCTION());
+    static void LogMethodCall(const engine::Object& object, const char* caller = __builtin_FUNCTION());
+    template <class T> static void LogMethodCall(const T& object, const char* caller = __builtin_FUNCTION())
     {
         LogMethodCallOf(TypeName(typeid(object)), caller);
     }
@@ -58,5 +54,5 @@ public:
 
 private:
     static std::string TypeName(const std::type_info& type);
-    static void LogMethodCallOf(std::string_view typeName, const std::source_location& caller);
+    static void LogMethodCallOf(std::string_view typeName, std::string_view caller);
 };
