@@ -94,11 +94,20 @@ std::optional<CryptoString::Key> CryptoString::ConfiguredKey()
     const std::filesystem::path file = engine::StoragePaths::DataFolder() / KeyFileName;
     if (!engine::FileUtil::Exists(file))
         return std::nullopt;
-    if (auto text = engine::FileUtil::ReadText(file))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) && !error)
     {
-        if (auto key = ParseKey(*text))
-            return key;
+        engine::Debug::LogError(file.string() + " is not a file; it is ignored");
+        return std::nullopt;
     }
+    const std::optional<std::string> text = error ? std::nullopt : engine::FileUtil::ReadText(file);
+    if (!text)
+    {
+        engine::Debug::LogError("cannot read " + file.string() + "; the key file is ignored");
+        return std::nullopt;
+    }
+    if (auto key = ParseKey(*text))
+        return key;
     engine::Debug::LogError(file.string() + " does not hold 64 hexadecimal digits; it is ignored");
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "game/core/Utils.h"
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 
 namespace
@@ -135,18 +136,35 @@ bool MetaLoader::LoadData(bool unitTest)
     unitTesting = unitTest;
     const std::filesystem::path path = GetPathForDownloadMeta();
     const bool downloaded = engine::FileUtil::Exists(path);
+    // Only a download that opened is the text being parsed; when it did not, the packed table is,
+    // and the download stays for a later launch (a key may yet be configured).
+    bool parsingDownload = false;
     std::string text;
     if (downloaded)
     {
         engine::Debug::Log("Reading meta from downloaded file");
-        try
+        std::string failure;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            failure = path.string() + " is not a file";
+        else if (const std::optional<std::string> sealed = engine::FileUtil::ReadText(path); !sealed)
+            failure = "cannot read " + path.string();
+        else
         {
-            text = CryptoString::Decrypt(engine::FileUtil::ReadText(path).value_or(std::string()));
+            try
+            {
+                text = CryptoString::Decrypt(*sealed);
+                parsingDownload = true;
+            }
+            catch (const CryptoString::Error& decipher)
+            {
+                failure = decipher.what();
+            }
         }
-        catch (const CryptoString::Error& error)
+        if (!parsingDownload)
         {
             text = engine::Resources::LoadText(PackedResource).value_or(std::string());
-            engine::Debug::LogWarning(std::string("Loading data from resources meta file\n") + error.what());
+            engine::Debug::LogWarning("Loading data from resources meta file\n" + failure);
         }
         text = CleanDownloadedText(std::move(text));
     }
@@ -156,22 +174,28 @@ bool MetaLoader::LoadData(bool unitTest)
         engine::Debug::Log("Loading data from resources meta file");
     }
 
-    if (text.empty())
-    {
-        engine::Debug::LogError("metaData data not found");
-        return false;
-    }
     try
     {
+        if (text.empty())
+        {
+            // A download that opens to nothing fails like a broken one, so it does not fail
+            // again at every launch.
+            if (!parsingDownload)
+            {
+                engine::Debug::LogError("metaData data not found");
+                return false;
+            }
+            throw ParseError("metaData data not found");
+        }
         if (!LoadDataUsingCSV(text))
             throw ParseError("Invalid or incomplete file");
         return true;
     }
     catch (const ParseError& error)
     {
-        engine::Debug::LogError(std::string(downloaded ? "Downloaded meta-data table: " : PackedResource + ": ") +
+        engine::Debug::LogError(std::string(parsingDownload ? "Downloaded meta-data table: " : PackedResource + ": ") +
                                 error.what());
-        if (!unitTesting && downloaded)
+        if (!unitTesting && parsingDownload)
         {
             // Gone, so the next launch reads the packed table instead of failing again.
             engine::FileUtil::Delete(path);
@@ -200,6 +224,7 @@ bool MetaLoader::LoadDataUsingCSV(std::string_view text)
     const Section* section = nullptr;
     const Section* lastHandled = nullptr;
     int sectionRuns = 0;
+    std::bitset<SectionCount> delivered;
     int lineNumber = 0;
     Cells cells;
 
@@ -250,20 +275,31 @@ bool MetaLoader::LoadDataUsingCSV(std::string_view text)
             {
                 ++sectionRuns;
                 lastHandled = section;
+                delivered.set(size_t(section - m_Sections.data()));
             }
             break;
         }
     }
-    return sectionRuns == SectionCount;
+    // Nine runs alone would let a repeated section stand in for a missing one.
+    return sectionRuns == SectionCount && delivered.all();
 }
 
 std::string MetaLoader::CleanDownloadedText(std::string text)
 {
-    text = ReplaceAll(text, "\\n\\r", "\n");
-    text = ReplaceAll(text, "\\r\\n", "\n");
-    text = ReplaceAll(text, "\\n", "\n");
-    std::erase(text, '"');
-    return text;
+    // Quotes go first, an escaped quote with its backslash, and the escapes after: removed last,
+    // a quote between a backslash and an "n" would leave an escaped line break in the table.
+    std::string unquoted;
+    unquoted.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"')
+            ++i;
+        else if (text[i] != '"')
+            unquoted += text[i];
+    }
+    unquoted = ReplaceAll(unquoted, "\\n\\r", "\n");
+    unquoted = ReplaceAll(unquoted, "\\r\\n", "\n");
+    return ReplaceAll(unquoted, "\\n", "\n");
 }
 
 LevelDataPtr MetaLoader::ParseLevelRow(const Cells& cells)

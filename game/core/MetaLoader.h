@@ -35,7 +35,8 @@ public:
     // False for an invalid table or one whose cells do not parse; never throws.
     bool LoadData(std::string_view metaFileName, bool unitTest);
     // The downloaded copy when there is one, else the packed "Files/metaData". A downloaded copy
-    // that does not parse as valid is deleted (unless unitTest). False on any failure.
+    // that opens but is empty or does not parse as valid is deleted (unless unitTest); one that
+    // does not open stays, and the packed table is read. False on any failure.
     bool LoadData(bool unitTest);
 
     static std::filesystem::path GetPathForDownloadMeta();
@@ -43,7 +44,8 @@ public:
     // Parses a whole table; true when it is valid. Throws ParseError on a cell that does not parse.
     bool LoadDataUsingCSV(std::string_view text);
 
-    // The downloaded text's escaped line breaks made real, and its double quotes removed.
+    // The downloaded text's double quotes removed (an escaped quote with its backslash), then its
+    // escaped line breaks made real; the result holds neither, so cleaning it again changes nothing.
     static std::string CleanDownloadedText(std::string text);
 
     void LoadLevelData(const Cells& cells);
@@ -68,7 +70,7 @@ public:
 
     static inline bool unitTesting = false;
 
-    // Valid tables deliver rows from exactly this many section runs: each section once, in one run.
+    // Valid tables deliver rows from every section, in exactly this many runs: each section once.
     static constexpr int SectionCount = 9;
 
 private:

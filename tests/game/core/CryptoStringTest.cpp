@@ -64,4 +64,13 @@ TEST(CryptoStringTest, KeyFromTheEnvironmentOrTheDataFolder)
     for (const char* bad : {"abc", "zz00000000000000000000000000000000000000000000000000000000000000"})
         EXPECT_FALSE(CryptoString::ParseKey(bad).has_value()) << bad;
 }
+
+TEST(CryptoStringTest, AKeyFileThatIsNoFileSaysSo)
+{
+    engine::TestWorld world;
+    ASSERT_TRUE(engine::FileUtil::CreateDirectories(world.DataFolder() / CryptoString::KeyFileName));
+    EXPECT_FALSE(CryptoString::ConfiguredKey().has_value());
+    EXPECT_TRUE(world.Log().Contains(engine::LogType::Error, "meta.key is not a file"));
+    EXPECT_FALSE(world.Log().Contains("hexadecimal"));
+}
 } // namespace

@@ -44,6 +44,14 @@ const ValidityCase kValidityCases[] = {
     {"CrLineEnds", [] { return JoinBlocks(MinimalBlocks(), "\r"); }, true},
     {"NoFinalLineEnd", [] { return MinimalTable().substr(0, MinimalTable().size() - 1); }, true},
     {"SectionMissing", [] { return WithBlocks([](auto& b) { b.erase(b.begin() + 2); }); }, false},
+    {"SectionMissingWhileAnotherComesBack",
+     [] {
+         return WithBlocks([](auto& b) {
+             b.erase(b.begin() + 5); // no [COMMENTS], but nine runs
+             b.push_back({"[LEVELS]", {"2,1,1,1,1,1,1,1,1,0,1,0"}});
+         });
+     },
+     false},
     {"SectionWithoutRows", [] { return WithBlocks([](auto& b) { b[3].rows.clear(); }); }, false},
     {"SectionSplitByAnother",
      [] { return WithBlocks([](auto& b) { b.push_back({"[LEVELS]", {"2,1,1,1,1,1,1,1,1,0,1,0"}}); }); }, false},
@@ -217,8 +225,17 @@ TEST(MetaLoaderTest, CleaningOfTheDownloadedText)
         {R"(a\rb)", R"(a\rb)"},
         {"\"[NAMES]\",\"x\"", "[NAMES],x"},
         {"real\nbreaks\r\nstay", "real\nbreaks\r\nstay"},
+        // A quote between a backslash and an "n" must not leave an escape behind.
+        {R"(a\"nb)", "anb"},
+        {R"(a"\"nb)", "anb"},
+        {R"(a\"\nb)", "a\nb"},
+        {R"(a\\"nb)", "a\nb"},
     };
     for (const auto& [raw, clean] : cases)
-        EXPECT_EQ(MetaLoader::CleanDownloadedText(raw), clean) << raw;
+    {
+        const std::string cleaned = MetaLoader::CleanDownloadedText(raw);
+        EXPECT_EQ(cleaned, clean) << raw;
+        EXPECT_EQ(MetaLoader::CleanDownloadedText(cleaned), cleaned) << "cleaning twice changes " << raw;
+    }
 }
 } // namespace

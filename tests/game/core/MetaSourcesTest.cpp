@@ -22,6 +22,8 @@ enum class Download
     Invalid,
     Broken,
     Tampered,
+    Empty, // opens, but holds nothing once cleaned
+    Folder, // a folder where the file should be
 };
 
 struct SourceCase
@@ -65,6 +67,10 @@ protected:
         }
         case Download::Invalid: sealed = CryptoString::Encrypt(InvalidTable("Download"), m_Key); break;
         case Download::Broken: sealed = CryptoString::Encrypt(BrokenTable("Download"), m_Key); break;
+        case Download::Empty: sealed = CryptoString::Encrypt("\"\"", m_Key); break;
+        case Download::Folder:
+            ASSERT_TRUE(engine::FileUtil::CreateDirectories(MetaLoader::GetPathForDownloadMeta()));
+            return;
         case Download::Tampered:
             sealed = CryptoString::Encrypt(MinimalTable("Download"), m_Key);
             sealed[40] = sealed[40] == 'A' ? 'B' : 'A';
@@ -124,6 +130,11 @@ const SourceCase kSourceCases[] = {
     {"TamperedDownloadKeptButUnused", InvalidTable(), Download::Tampered, MinimalTable("Packed"), "Packed", true},
     {"NothingValid", BrokenTable(), Download::None, BrokenTable(), "", true},
     {"NothingValidAfterDownload", InvalidTable(), Download::Invalid, InvalidTable(), "", false},
+    {"EmptyDownloadDeleted", InvalidTable(), Download::Empty, MinimalTable("Packed"), "Packed", false},
+    // A download that does not open is kept, even when the packed table read instead fails.
+    {"TamperedDownloadKeptWhenPackedInvalid", InvalidTable(), Download::Tampered, InvalidTable(), "", true},
+    {"TamperedDownloadKeptWhenPackedBroken", InvalidTable(), Download::Tampered, BrokenTable(), "", true},
+    {"FolderInPlaceOfDownload", InvalidTable(), Download::Folder, MinimalTable("Packed"), "Packed", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Order, MetaSources, testing::ValuesIn(kSourceCases),
@@ -151,6 +162,17 @@ TEST_F(MetaSourcesLog, DiagnosticsNameWhatWasRead)
     EXPECT_TRUE(m_World.Log().Contains("Reading meta from downloaded file"));
     EXPECT_TRUE(m_World.Log().Contains("Loading data from resources meta file\n"));
     EXPECT_EQ(TakenName(data), "Packed");
+}
+
+TEST_F(MetaSourcesLog, UnreadableDownloadNamesTheCause)
+{
+    engine::Resources::RegisterText("Files/ControlMetaData", InvalidTable());
+    engine::Resources::RegisterText("Files/metaData", MinimalTable("Packed"));
+    Publish(Download::Folder);
+    GameDataController data;
+    data.LoadMetaData();
+    EXPECT_TRUE(m_World.Log().Contains(engine::LogType::Warning, "metaData.txt is not a file"));
+    EXPECT_FALSE(m_World.Log().Contains("too short"));
 }
 
 TEST_F(MetaSourcesLog, UnitTestingKeepsAFailedDownload)
