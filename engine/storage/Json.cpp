@@ -3,13 +3,45 @@
 #include "engine/log/Debug.h"
 #include "engine/storage/FileUtil.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine
 {
 
+int JsonNestingDepth(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            depth = std::max(depth - 1, 0);
+    }
+    return deepest;
+}
+
 std::optional<Json> TryParseJson(std::string_view text, std::string_view source)
 {
+    if (JsonNestingDepth(text) > kMaxJsonDepth)
+    {
+        Debug::LogError("Json: cannot parse " + std::string(source) + ": nested deeper than " +
+                        std::to_string(kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
     try
     {
         return Json::parse(text);

@@ -58,9 +58,9 @@ public:
             return T{};
         try
         {
-            return json->template get<T>();
+            return engine::JsonGet<T>(*json);
         }
-        catch (const engine::Json::exception& error)
+        catch (const std::exception& error) // the library's errors and those of T's own reader
         {
             LogUnreadableObject(key, error.what());
             return T{};

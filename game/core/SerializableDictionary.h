@@ -85,10 +85,31 @@ void to_json(engine::Json& json, const SerializableDictionary<TKey, TValue>& dic
     json = engine::Json{{"keys", copy.SerializedKeys()}, {"values", copy.SerializedValues()}};
 }
 
+namespace SerializableDictionaryJson
+{
+// One of the two lists, empty when absent; a number that does not fit its type throws
+// std::invalid_argument instead of being converted.
+template <class T> std::vector<T> ReadList(const engine::Json& json, const char* name)
+{
+    std::vector<T> list;
+    const auto found = json.find(name);
+    if (found == json.end())
+        return list;
+    if (!found->is_array())
+        throw std::invalid_argument(std::string("\"") + name + "\" is not a list");
+    list.reserve(found->size());
+    for (const engine::Json& item : *found)
+        list.push_back(engine::JsonGet<T>(item));
+    return list;
+}
+} // namespace SerializableDictionaryJson
+
 template <class TKey, class TValue>
 void from_json(const engine::Json& json, SerializableDictionary<TKey, TValue>& dictionary)
 {
-    dictionary.SetSerializedLists(json.value("keys", std::vector<TKey>{}),
-                                  json.value("values", std::vector<TValue>{}));
+    if (!json.is_object())
+        throw std::invalid_argument("a dictionary is stored as an object of two lists");
+    dictionary.SetSerializedLists(SerializableDictionaryJson::ReadList<TKey>(json, "keys"),
+                                  SerializableDictionaryJson::ReadList<TValue>(json, "values"));
     dictionary.OnAfterDeserialize();
 }

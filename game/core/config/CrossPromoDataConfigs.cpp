@@ -15,12 +15,12 @@ std::string CrossPromoDataConfigs::Encode() const
 
 CrossPromoDataConfigs CrossPromoDataConfigs::Decode(const std::string& data)
 {
-    engine::Debug::Log("data : " + data);
+    LogRemoteValue(data);
     CrossPromoDataConfigs result;
     // Fields are read one by one; a failure keeps what was read before it.
     try
     {
-        engine::Json json = engine::Json::parse(data);
+        const engine::Json json = ParseRemoteValue(data);
         result.m_DialogueText = ValueText(json.at("speech_bubble"));
         result.m_DialogueAcceptButtonText = ValueText(json.at("accept"));
         result.m_DialogueDeclineButtonText = ValueText(json.at("decline"));

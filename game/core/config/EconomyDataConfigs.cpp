@@ -14,12 +14,12 @@ std::string EconomyDataConfigs::Encode() const
 
 EconomyDataConfigs EconomyDataConfigs::Decode(const std::string& data)
 {
-    engine::Debug::Log("data : " + data);
+    LogRemoteValue(data);
     EconomyDataConfigs result;
     try
     {
-        engine::Json json = engine::Json::parse(data);
-        result.m_Version = json.at("version").get<int>();
+        const engine::Json json = ParseRemoteValue(data);
+        result.m_Version = engine::JsonGet<int>(json.at("version"));
         result.m_VersionID = ValueText(json.at("version_id"));
         result.m_RemoteFilePath = ValueText(json.at("file_path"));
     }

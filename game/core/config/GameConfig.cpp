@@ -30,7 +30,15 @@ namespace
 int ParseInt(const std::string& key, const std::string& text)
 {
     size_t used = 0;
-    int value = std::stoi(text, &used);
+    int value = 0;
+    try
+    {
+        value = std::stoi(text, &used);
+    }
+    catch (const std::out_of_range&)
+    {
+        throw std::invalid_argument("remote value " + key + " is out of the integer range: " + text);
+    }
     if (used != text.size())
         throw std::invalid_argument("remote value " + key + " is not an integer: " + text);
     return value;

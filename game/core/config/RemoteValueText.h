@@ -14,4 +14,13 @@ std::string QuoteUnlessQuoted(const std::string& text);
 // A JSON value read back as text: a string gives its value, anything else its JSON text.
 std::string ValueText(const engine::Json& value);
 
+// Remote values are short records: a longer text is refused unread.
+inline constexpr size_t kMaxRemoteValueLength = 16 * 1024;
+// The JSON of a remote value. Throws std::invalid_argument for a text longer than
+// kMaxRemoteValueLength or nested deeper than the engine's JSON limit, and the library's parse
+// error for one that is no JSON.
+engine::Json ParseRemoteValue(const std::string& data);
+// The "data : " line the decoders log first; a refused long text is named by its length only.
+void LogRemoteValue(const std::string& data);
+
 } // namespace BKKit::Configurations

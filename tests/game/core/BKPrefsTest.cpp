@@ -1,6 +1,7 @@
 #include "game/core/BKPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "game/core/DictionaryCharacterBodyPartIntFloat.h"
 #include "game/core/Utils.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +134,40 @@ TEST(BKPrefs, ObjectsAreJsonAndMissingOrUnreadableGiveAFreshObject)
     PlayerPrefs::SetString("wallet", R"({"coins":"many"})");
     EXPECT_EQ(BKPrefs::GetObject<Wallet>("wallet").coins, 7);
     EXPECT_TRUE(world.Log().Contains(engine::LogType::Error, "wallet"));
+}
+
+TEST(BKPrefs, DamagedDictionariesGiveAFreshOneAndALogLine)
+{
+    engine::TestWorld world;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string damaged[] = {
+        R"({"keys":[1]})",                         // lists of different lengths
+        R"({"keys":[1,1],"values":[1,2]})",        // a repeated key
+        R"({"keys":[1e10],"values":[1]})",         // a key outside the int range
+        R"({"keys":[-3e9],"values":[1]})",
+        R"({"keys":[1.5],"values":[1]})",          // a key that is no whole number
+        R"({"keys":[1],"values":[1e300]})",        // a weight outside the float range
+        R"({"keys":"1","values":[1]})",
+        R"([1,2])",
+        R"({"keys":[)" + deep + "]}",
+    };
+    for (const std::string& text : damaged)
+    {
+        world.Log().Clear();
+        PlayerPrefs::SetString("weights", text);
+        EXPECT_EQ(BKPrefs::GetObject<DictionaryIntFloat>("weights").Count(), 0) << text.substr(0, 60);
+        EXPECT_TRUE(world.Log().Contains(engine::LogType::Error, "weights")) << text.substr(0, 60);
+    }
+    PlayerPrefs::SetString("parts", R"({"keys":[4e9],"values":[{"keys":[1],"values":[2]}]})");
+    EXPECT_EQ(BKPrefs::GetObject<DictionaryCharacterBodyPartIntFloat>("parts").Count(), 0);
+    PlayerPrefs::SetString("parts", R"({"keys":[10],"values":[{"keys":[1e10],"values":[2]}]})");
+    EXPECT_EQ(BKPrefs::GetObject<DictionaryCharacterBodyPartIntFloat>("parts").Count(), 0);
+    PlayerPrefs::SetString("number", "1e10");
+    EXPECT_EQ(BKPrefs::GetObject<int>("number"), 0);
+
+    PlayerPrefs::SetString("weights", R"({"keys":[2.0,7],"values":[50,0.25]})");
+    const DictionaryIntFloat weights = BKPrefs::GetObject<DictionaryIntFloat>("weights");
+    ASSERT_EQ(weights.Count(), 2) << "whole numbers written as decimals still read";
+    EXPECT_EQ(*weights.Find(2), 50.f);
+    EXPECT_EQ(*weights.Find(7), 0.25f);
 }

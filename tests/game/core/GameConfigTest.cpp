@@ -39,7 +39,7 @@ TEST(GameConfig, EveryRecordEncodesToValidJsonAndDecodesBack)
     engine::TestWorld world;
     // Texts that end in quotes without being one quoted text, escapes, line breaks, empty texts.
     const std::string texts[] = {"", "\"a\" and \"b\"", "back\\slash \"quote\"", "two\nlines\ttab", "\"",
-                                 "caf\xc3\xa9 \U0001F60A"};
+                                 "caf\xc3\xa9 \U0001F60A", std::string("\"a\"\0\"", 5), std::string("\"a\0b\"", 5)};
     for (const std::string& text : texts)
     {
         SCOPED_TRACE(text);
@@ -68,6 +68,23 @@ TEST(GameConfig, BadRemoteTextsFallBackAndLog)
     EXPECT_EQ(promo.m_DialogueAcceptButtonText, "Yes");
     EXPECT_EQ(promo.m_DialogueDeclineButtonText, "Nope");
 
+    // Nesting deep enough to overflow the stack when written back, a text past the size cap and
+    // a version that is no int: refused, with the defaults.
+    const std::string deep = "{\"version_id\":" + std::string(100000, '[') + std::string(100000, ']') +
+                             ", \"version\":1,\"file_path\":\"\"}";
+    const std::string deepPromo = "{\"speech_bubble\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    const std::string longText = R"({"version_id":"a", "version":1,"file_path":")" + std::string(20000, 'x') + "\"}";
+    for (const std::string& text : {deep, longText, std::string(R"({"version_id":"a", "version":1e10,"file_path":""})"),
+                                    std::string(R"({"version_id":"a", "version":2.5,"file_path":""})")})
+    {
+        world.Log().Clear();
+        EXPECT_EQ(EconomyDataConfigs::Decode(text), EconomyDataConfigs::Default()) << text.substr(0, 60);
+        EXPECT_TRUE(world.Log().Contains("Exception:\n"));
+    }
+    EXPECT_EQ(CrossPromoDataConfigs::Decode(deepPromo), CrossPromoDataConfigs::Default());
+    EXPECT_TRUE(world.Log().Contains("nested deeper than 64"));
+    EXPECT_EQ(EconomyDataConfigs::Decode(R"({"version_id":"a", "version":3.0,"file_path":""})").m_Version, 3);
+
     EXPECT_EQ(CrossPromoDataConfigs::TrimInvertedCommas("\"abc\""), "abc");
     EXPECT_EQ(CrossPromoDataConfigs::TrimInvertedCommas("a"), "");
 }
@@ -88,8 +105,12 @@ TEST(GameConfig, ServerValuesLoadAndBadIntegersRaise)
     EXPECT_EQ(server.EconomyConfigs.m_Version, 3);
     EXPECT_EQ(server.CrossPromoDataConfigs.m_DialogueDeclineButtonText, "c");
 
-    remote["vip_customer_level"] = "six";
-    EXPECT_THROW(server.LoadValues([&](const std::string& key) { return remote.at(key); }), std::invalid_argument);
+    for (const char* bad : {"six", "99999999999", "-99999999999"})
+    {
+        remote["vip_customer_level"] = bad;
+        EXPECT_THROW(server.LoadValues([&](const std::string& key) { return remote.at(key); }), std::invalid_argument)
+            << bad;
+    }
 }
 
 #include "engine/object/GameObject.h"
