@@ -1,6 +1,7 @@
 #include "engine/audio/WavDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine
@@ -14,6 +15,13 @@ constexpr int kFormatExtensible = 0xFFFE;
 std::uint32_t ReadU32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t ReadU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
+// Float samples can hold anything: clips promise [-1, 1], and a double past the float range
+// cannot even be converted, so they are clamped first (NaN is silence).
+float ClampSample(double value)
+{
+    return std::isnan(value) ? 0.f : float(std::clamp(value, -1.0, 1.0));
+}
+
 float DecodeSample(const std::uint8_t* p, int format, int bits)
 {
     if (format == kFormatFloat)
@@ -23,12 +31,12 @@ float DecodeSample(const std::uint8_t* p, int format, int bits)
             float value;
             std::uint32_t raw = ReadU32(p);
             std::memcpy(&value, &raw, 4);
-            return value;
+            return ClampSample(value);
         }
         std::uint64_t raw = ReadU32(p) | (std::uint64_t(ReadU32(p + 4)) << 32);
         double value;
         std::memcpy(&value, &raw, 8);
-        return float(value);
+        return ClampSample(value);
     }
     switch (bits)
     {

@@ -6,6 +6,7 @@
 #include "engine/storage/FileUtil.h"
 #include "engine/storage/StoragePaths.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -37,6 +38,20 @@ bool IsInsideResources(std::string_view path)
     return true;
 }
 
+// The path check above is lexical; a symbolic link inside the folder could still lead out.
+bool ResolvesInside(const fs::path& file, const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error)
+        return false;
+    const fs::path root = fs::canonical(folder, error);
+    if (error)
+        return false;
+    const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end();
+}
+
 std::optional<fs::path> FindFile(std::string_view path)
 {
     if (!IsInsideResources(path))
@@ -45,14 +60,22 @@ std::optional<fs::path> FindFile(std::string_view path)
         return std::nullopt;
     }
     static constexpr std::array<const char*, 4> extensions = {".txt", ".bytes", ".json", ""};
-    const fs::path base = StoragePaths::ResourcesFolder() / path;
+    const fs::path folder = StoragePaths::ResourcesFolder();
+    const fs::path base = folder / path;
     std::error_code error;
     for (const char* extension : extensions)
     {
         fs::path candidate = base;
         candidate += extension;
-        if (fs::is_regular_file(candidate, error))
-            return candidate;
+        if (!fs::is_regular_file(candidate, error))
+            continue;
+        if (!ResolvesInside(candidate, folder))
+        {
+            Debug::LogError("Resources: refusing the path \"" + std::string(path) +
+                            "\": a link leads out of the resources folder");
+            return std::nullopt;
+        }
+        return candidate;
     }
     Debug::LogWarning("Resources: no resource \"" + std::string(path) + "\" in " +
                       StoragePaths::ResourcesFolder().string());

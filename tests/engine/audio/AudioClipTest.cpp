@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,10 @@ TEST(AudioClip, DecodesEveryWavSampleFormat)
         {"s32", Wav(1, 1, 48000, 32, Bytes<std::int32_t>({-1073741824})), {-0.5f}},
         {"f32", Wav(3, 1, 22050, 32, Bytes<float>({0.25f, -0.75f})), {0.25f, -0.75f}},
         {"f64", Wav(3, 1, 22050, 64, Bytes<double>({0.125})), {0.125f}},
+        // Float samples outside [-1, 1] are clamped and NaN is silence; a clip holds no others.
+        {"f32 out of range", Wav(3, 1, 22050, 32, Bytes<float>({std::nanf(""), INFINITY, -INFINITY, 3.f, -1e30f})),
+         {0.f, 1.f, -1.f, 1.f, -1.f}},
+        {"f64 out of range", Wav(3, 1, 22050, 64, Bytes<double>({1e300, -1e300, std::nan("")})), {1.f, -1.f, 0.f}},
         {"extensible s16", Wav(1, 1, 16000, 16, Bytes<std::int16_t>({-16384}), true), {-0.5f}},
     };
     for (const Case& c : cases)

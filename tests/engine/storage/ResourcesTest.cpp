@@ -73,6 +73,23 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheResourcesFolder)
     }
 }
 
+TEST_F(ResourcesTest, LinksCannotLeadOutOfTheResourcesFolder)
+{
+    ASSERT_TRUE(engine::FileUtil::WriteTextAtomic(Folder() / "outside" / "secret.txt", "private"));
+    Put("Files/inside.txt", "packed");
+    fs::create_symlink(Folder() / "outside" / "secret.txt", ResourcesFolder() / "Files" / "leak.txt");
+    fs::create_directory_symlink(Folder() / "outside", ResourcesFolder() / "Out");
+    fs::create_symlink(ResourcesFolder() / "Files" / "inside.txt", ResourcesFolder() / "Files" / "alias.txt");
+    for (const char* path : {"Files/leak", "Out/secret"})
+    {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        EXPECT_FALSE(Resources::LoadText(path));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "leads out of the resources folder"));
+    }
+    EXPECT_EQ(Resources::LoadText("Files/alias"), "packed") << "a link that stays inside is fine";
+}
+
 TEST_F(ResourcesTest, RegisteredTextComesBeforeFiles)
 {
     Put("Files/metaData.txt", "packed");
