@@ -56,7 +56,7 @@ void DebugUI::OnMetaDebugPress()
 void DebugUI::SetSoundVolume(float value)
 {
     m_SoundVolumeText = FormatVolume(value);
-    SoundsController::k_VolumeMultiplier = value;
+    SoundsController::SetSoundMutiplier(value); // sets the playing music's volume too
 }
 
 std::string DebugUI::FormatVolume(float value)

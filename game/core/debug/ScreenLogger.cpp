@@ -6,14 +6,41 @@
 
 #include <algorithm>
 
-bool ScreenLogger::EnablGUILogs() { return Instance()->enablGUILogs; }
-void ScreenLogger::SetEnablGUILogs(bool enabled) { Instance()->enablGUILogs = enabled; }
-void ScreenLogger::Observe(LogText callback) { Instance()->AddObserver(std::move(callback)); }
+namespace
+{
+// The static operations reach the one logger; with none (two in the scenes) they do nothing.
+ScreenLogger* Logger(const char* operation)
+{
+    ScreenLogger* logger = ScreenLogger::Instance();
+    if (!logger)
+        engine::Debug::LogWarning(std::string("ScreenLogger: no single logger; ") + operation + " does nothing");
+    return logger;
+}
+} // namespace
+
+bool ScreenLogger::EnablGUILogs()
+{
+    const ScreenLogger* logger = Logger("EnablGUILogs");
+    return logger && logger->enablGUILogs;
+}
+
+void ScreenLogger::SetEnablGUILogs(bool enabled)
+{
+    if (ScreenLogger* logger = Logger("SetEnablGUILogs"))
+        logger->enablGUILogs = enabled;
+}
+
+void ScreenLogger::Observe(LogText callback)
+{
+    if (ScreenLogger* logger = Logger("Observe"))
+        logger->AddObserver(std::move(callback));
+}
 
 void ScreenLogger::Clear()
 {
-    for (LogText& log : Instance()->logs)
-        log = nullptr;
+    if (ScreenLogger* logger = Logger("Clear"))
+        for (LogText& log : logger->logs)
+            log = nullptr;
 }
 
 // A logger placed in a scene is not made by the accessor; it still needs its rows.

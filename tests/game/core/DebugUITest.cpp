@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "game/content/SoundAssets.h"
 #include "game/core/SoundsController.h"
 #include "game/core/debug/DebugUI.h"
 #include "game/core/debug/DeveloperGui.h"
@@ -67,6 +68,17 @@ TEST_F(DebugUITest, TheVolumeSliderSetsTheMultiplierAndShowsItWithOneToThreeDeci
         EXPECT_EQ(SoundsController::k_VolumeMultiplier, value);
         EXPECT_EQ(panel->m_SoundVolumeText, shown);
     }
+}
+
+TEST_F(DebugUITest, TheVolumeSliderIsHeardInTheMusicAtOnce)
+{
+    SoundAssets::Register();
+    SoundsController* sounds = engine::GameObject::Create("Sounds")->AddComponent<SoundsController>();
+    SoundsController::OnGameStart();
+    world.StepSeconds(1.f);
+    ASSERT_FLOAT_EQ(sounds->MusicSource()->Volume(), 5.f * SoundsController::k_BackgroundVolume);
+    panel->SetSoundVolume(2.f);
+    EXPECT_FLOAT_EQ(sounds->MusicSource()->Volume(), 2.f * SoundsController::k_BackgroundVolume);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "game/core/debug/ScreenLogger.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -34,5 +37,27 @@ TEST(ScreenLoggerTest, TheCallbackIsAskedForItsTextAtEveryReading)
     EXPECT_EQ(ScreenLogger::Instance()->RowText(9), "ad state 1");
     state = 2;
     EXPECT_EQ(ScreenLogger::Instance()->RowText(9), "ad state 2");
+}
+TEST(ScreenLoggerTest, WithTwoLoggersTheStaticOperationsDoNothingButSaySo)
+{
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"Observe", [] { ScreenLogger::Observe([] { return std::string("lost"); }); }},
+        {"SetEnablGUILogs", [] { ScreenLogger::SetEnablGUILogs(false); }},
+        {"Clear", [] { ScreenLogger::Clear(); }},
+        {"EnablGUILogs", [] { EXPECT_FALSE(ScreenLogger::EnablGUILogs()); }},
+    };
+    for (const auto& [name, operation] : operations)
+    {
+        engine::TestWorld world;
+        ScreenLogger* first = engine::GameObject::Create("a")->AddComponent<ScreenLogger>();
+        engine::GameObject::Create("b")->AddComponent<ScreenLogger>();
+        first->AddObserver([] { return std::string("kept"); });
+        operation(); // the first access finds two: no instance
+        EXPECT_EQ(first->RowText(9), "kept") << name;
+        EXPECT_TRUE(first->enablGUILogs) << name;
+        EXPECT_TRUE(world.Log().Contains(engine::LogType::Error, "More than one Singleton Found!")) << name;
+        EXPECT_TRUE(world.Log().Contains(engine::LogType::Warning,
+                                         std::string("no single logger; ") + name + " does nothing"));
+    }
 }
 } // namespace
