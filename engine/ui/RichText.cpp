@@ -43,6 +43,10 @@ bool ParseSize(std::string_view value, float& size)
     return error == std::errc() && end == value.data() + value.size() && size > 0.f;
 }
 
+// Longer than any tag understood ("color=" and a quoted #RRGGBBAA, "size=" and a number): such a
+// text is no tag, and is not even copied to find that out.
+constexpr size_t kLongestTag = 48;
+
 struct Styles
 {
     std::vector<Color> colors;
@@ -51,6 +55,8 @@ struct Styles
     // True when the tag was understood and applied.
     bool Apply(std::string_view tag)
     {
+        if (tag.size() > kLongestTag)
+            return false;
         const std::string lower = Lower(tag);
         Color color;
         float size = 0.f;
@@ -75,11 +81,14 @@ std::vector<RichText::Character> RichText::Parse(std::string_view text, bool ric
     characters.reserve(text.size());
     Styles styles;
     size_t offset = 0;
+    // The next ">" is searched for again only once it is behind: a text of many "<" stays linear.
+    size_t close = 0;
     while (offset < text.size())
     {
         if (richText && text[offset] == '<')
         {
-            const size_t close = text.find('>', offset + 1);
+            if (close != std::string_view::npos && close <= offset)
+                close = text.find('>', offset + 1);
             if (close != std::string_view::npos && styles.Apply(text.substr(offset + 1, close - offset - 1)))
             {
                 offset = close + 1;

@@ -257,12 +257,24 @@ std::string Strings::Get(const std::string& keyword)
 std::string Strings::Get(const std::string& keyword, const std::vector<Parameter>& parameters)
 {
     std::string text = Get(keyword);
+    // Each parameter rebuilds the text in one pass; replacing in place would shift the rest of
+    // the text once per placeholder.
     for (const Parameter& parameter : parameters)
     {
         const std::string placeholder = "{" + parameter.name + "}";
-        for (size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + parameter.value.size()))
-            text.replace(at, placeholder.size(), parameter.value);
+        size_t at = text.find(placeholder);
+        if (at == std::string::npos)
+            continue;
+        std::string replaced;
+        replaced.reserve(text.size());
+        size_t from = 0;
+        for (; at != std::string::npos; at = text.find(placeholder, from))
+        {
+            replaced.append(text, from, at - from).append(parameter.value);
+            from = at + placeholder.size();
+        }
+        replaced.append(text, from, std::string::npos);
+        text = std::move(replaced);
     }
     return text;
 }

@@ -106,6 +106,10 @@ TEST(TextLayout, ColourTagsColourTheirRunAndAreNotShown)
     // What is not a known tag, or closes nothing, is text.
     EXPECT_EQ(RichText::StripTags("<b>x</b></color><color=nope>y"), "<b>x</b></color><color=nope>y");
     EXPECT_EQ(RichText::StripTags("BONUS <color=yellow>$25</color>"), "BONUS $25");
+    // Each "<" takes the next ">" after it, however many "<" share it.
+    EXPECT_EQ(RichText::StripTags("<<color=red>x</color>"), "<x");
+    EXPECT_EQ(RichText::StripTags("a<b<size=5>c>d<"), "a<bc>d<");
+    EXPECT_EQ(RichText::StripTags("<color=" + std::string(60, 'a') + ">x"), "<color=" + std::string(60, 'a') + ">x");
     settings.richText = false;
     EXPECT_EQ(TextGenerator::Generate("<color=red>r</color>", settings).glyphs.size(), 20u);
 }

@@ -74,6 +74,9 @@ TEST_F(StringsTest, PlaceholdersAndNameValuePairs)
     SetLanguage("English");
     Strings::Instance().ParseStringsText("t", std::string("id\tEnglish\ngreet\tHi {name}, {name}!\ncount\t{n} left\n"));
     EXPECT_EQ(Strings::Get("count", std::vector<Parameter>{{"n", "Bo"}}), "Bo left");
+    // A value is not searched again for its own placeholder; a later parameter does see it.
+    EXPECT_EQ(Strings::Get("greet", std::vector<Parameter>{{"name", "{name}{name}"}}), "Hi {name}{name}, {name}{name}!");
+    EXPECT_EQ(Strings::Get("count", std::vector<Parameter>{{"n", "{m}"}, {"m", "Zoe"}, {"none", "x"}}), "Zoe left");
     EXPECT_EQ(Strings::Get("greet", std::vector<std::string>{"name", "Ann", "x"}), "Hi Ann, Ann!");
     EXPECT_TRUE(world.Log().Contains("odd number of elements"));
 }
