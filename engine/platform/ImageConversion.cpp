@@ -6,20 +6,43 @@
 #include "engine/render3d/Texture2D.h"
 #include "engine/storage/FileUtil.h"
 
-#include <climits>
+#include <png.h>
+
 #include <cstring>
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <string>
 
 namespace engine
 {
 namespace
 {
-void AppendBytes(void* context, void* data, int size)
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Deflate never packs more than 1032 bytes into one, so a file shorter than its rows allow is cut short.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+std::uint32_t ReadU32(const std::uint8_t* p)
 {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+// What the header promises, read before libpng is asked to decode; empty when it is fine.
+std::string CheckHeader(std::span<const std::uint8_t> bytes)
+{
+    // Signature, then the IHDR chunk: length, type, width, height, bit depth.
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0)
+        return "not a PNG image";
+    if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return "the PNG header is cut short or missing";
+    const std::uint64_t width = ReadU32(bytes.data() + 16);
+    const std::uint64_t height = ReadU32(bytes.data() + 20);
+    const unsigned bitDepth = std::max(1u, unsigned(bytes[24]));
+    if (width == 0 || height == 0)
+        return "the image has a zero side (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    if (width * height > ImageConversion::kMaxPixels)
+        return "the image is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    const std::uint64_t leastRows = height * ((width * bitDepth + 7) / 8 + 1);
+    if (bytes.size() < leastRows / kMaxDeflateRatio)
+        return "the PNG data is cut short";
+    return {};
 }
 } // namespace
 
@@ -28,26 +51,35 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const PixelBuffer& pixels
     if (pixels.Empty())
         return {};
     const int width = pixels.Width(), height = pixels.Height();
-    // PNG rows run from the top down; the buffer's from the bottom up.
     std::vector<std::uint8_t> rgba(size_t(width) * size_t(height) * 4);
     for (int y = 0; y < height; ++y)
-    {
-        std::uint8_t* row = &rgba[size_t(height - 1 - y) * size_t(width) * 4];
         for (int x = 0; x < width; ++x)
         {
             const Color32 color = pixels.GetPixel32(x, y);
-            row[4 * x + 0] = color.r;
-            row[4 * x + 1] = color.g;
-            row[4 * x + 2] = color.b;
-            row[4 * x + 3] = color.a;
+            std::uint8_t* pixel = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            pixel[0] = color.r;
+            pixel[1] = color.g;
+            pixel[2] = color.b;
+            pixel[3] = color.a;
         }
-    }
-    std::vector<std::uint8_t> png;
-    if (!stbi_write_png_to_func(AppendBytes, &png, width, height, 4, rgba.data(), width * 4))
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    // The buffer's rows run from the bottom up, a PNG's from the top down: a negative stride.
+    const png_int_32 stride = -png_int_32(width * 4);
+    std::vector<std::uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = png.size();
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), stride, nullptr))
     {
-        Debug::LogError("ImageConversion: PNG encoding failed");
+        Debug::LogError(std::string("ImageConversion: PNG encoding failed (") + image.message + ")");
+        png_image_free(&image);
         return {};
     }
+    png.resize(size);
     return png;
 }
 
@@ -76,26 +108,36 @@ bool ImageConversion::WritePNG(const Texture& texture, const std::filesystem::pa
 
 std::shared_ptr<Texture2D> ImageConversion::LoadImage(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty() || bytes.size() > size_t(INT_MAX))
+    if (bytes.empty())
     {
         Debug::LogError("ImageConversion: no image data");
         return nullptr;
     }
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
-    if (!decoded)
+    if (const std::string problem = CheckHeader(bytes); !problem.empty())
     {
-        Debug::LogError(std::string("ImageConversion: not an image (") + stbi_failure_reason() + ")");
+        Debug::LogError("ImageConversion: " + problem);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32);
-    // Image rows come from the top down; textures keep theirs from the bottom up.
-    std::vector<std::uint8_t> flipped(size_t(width) * size_t(height) * 4);
-    const size_t stride = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&flipped[size_t(y) * stride], decoded + size_t(height - 1 - y) * stride, stride);
-    stbi_image_free(decoded);
-    texture->LoadRawTextureData(flipped);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    {
+        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto texture = std::make_shared<Texture2D>(int(image.width), int(image.height), TextureFormat::RGBA32);
+    std::span<std::uint8_t> pixels = texture->GetRawTextureData();
+    // Textures keep their rows from the bottom up: decode into the last row first.
+    const png_int_32 stride = -png_int_32(image.width * 4);
+    if (pixels.size() != PNG_IMAGE_SIZE(image) ||
+        !png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr))
+    {
+        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
+        png_image_free(&image);
+        return nullptr;
+    }
     texture->Apply();
     return texture;
 }
