@@ -27,7 +27,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             options.developer = true;
             continue;
         }
-        const bool takesValue = arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--events" ||
+        const bool takesValue = arg == "--renderer" || arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--events" ||
                                 arg == "--capture";
         if (!takesValue)
         {
@@ -40,7 +40,16 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             return false;
         }
         const std::string_view value = argv[++i];
-        if (arg == "--frames")
+        if (arg == "--renderer")
+        {
+            if (value != "gl" && value != "null")
+            {
+                error = "--renderer is gl or null, not " + std::string(value);
+                return false;
+            }
+            options.nullRenderer = value == "null";
+        }
+        else if (arg == "--frames")
         {
             if (!ParseNumber(value, options.frames) || options.frames < 0)
             {

@@ -8,6 +8,7 @@ struct AppOptions
 {
     bool headless = false;
     bool developer = false; // --dev: the developer panels are shown
+    bool nullRenderer = false; // --renderer null: no GPU; cameras clear to their colour, headless
     int frames = -1; // -1: until the window closes (headless: kDefaultHeadlessFrames)
     std::optional<std::uint32_t> seed;
     std::string dataDir;
@@ -16,7 +17,7 @@ struct AppOptions
 
     static constexpr int kDefaultHeadlessFrames = 300;
     static constexpr const char* kUsage =
-        "usage: salon [--headless] [--dev] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]";
+        "usage: salon [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]";
 
     // False with `error` set for an unknown option or a missing or malformed value.
     static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);

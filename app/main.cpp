@@ -74,7 +74,9 @@ int main(int argc, char** argv)
     engine::Engine engine;
     engine::Platform& platform = engine::Platform::Get();
     bool windowed = false;
-    if (!options.headless)
+    if (!options.headless && options.nullRenderer)
+        engine::Debug::Log("salon: the null renderer runs headless");
+    if (!options.headless && !options.nullRenderer)
     {
         windowed = platform.StartWindow();
         if (!windowed)
@@ -83,7 +85,7 @@ int main(int argc, char** argv)
             HapticFeedback::SetBackend(SdlHapticBackend::Open()); // null without a rumble device
     }
     if (!windowed)
-        platform.StartHeadless();
+        platform.StartHeadless(!options.nullRenderer);
     const engine::ScreenRenderBackend* backend = platform.ScreenBackend();
     engine::EventsRecord::Write("start", {{"mode", windowed ? "window" : "headless"},
                                           {"renderer", backend ? backend->Description() : "none"},

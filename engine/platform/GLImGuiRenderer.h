@@ -1,31 +1,31 @@
 #pragma once
-#include "engine/platform/GLVertexArray.h"
 
 struct ImDrawData;
 
 namespace engine
 {
 
-class GLMaterialBinder;
 class ImGuiLayer;
 
-// Draws Dear ImGui's draw lists with the UI program: its font atlas as a texture, its clip
-// rectangles as scissors.
+// Draws the developer panels through Dear ImGui's own OpenGL 3 backend. The backend keeps its
+// GPU objects (program, buffers, font texture) in the ImGui context of the layer it draws, so the
+// renderer binds to one layer at a time and lets go when either of them goes away.
 class GLImGuiRenderer
 {
 public:
-    explicit GLImGuiRenderer(GLMaterialBinder& binder);
+    GLImGuiRenderer() = default;
     ~GLImGuiRenderer();
     GLImGuiRenderer(const GLImGuiRenderer&) = delete;
     GLImGuiRenderer& operator=(const GLImGuiRenderer&) = delete;
 
-    // Into the bound framebuffer of `width` x `height` pixels.
-    void Draw(ImGuiLayer& layer, const ImDrawData& data, int width, int height);
+    // Into the bound framebuffer, which is ImGui's display size. Note: the font atlas's CPU
+    // pixels are dropped once the backend has its texture; ImGui rebuilds them if it needs them.
+    void Draw(ImGuiLayer& layer, ImDrawData& data);
 
 private:
-    GLMaterialBinder& m_Binder;
-    GLVertexArray m_Array;
-    unsigned m_FontTexture = 0;
+    void Release();
+
+    ImGuiLayer* m_Layer = nullptr;
 };
 
 } // namespace engine

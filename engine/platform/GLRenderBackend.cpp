@@ -47,7 +47,7 @@ void Clear(const Camera& camera)
 
 GLRenderBackend::GLRenderBackend(std::unique_ptr<GLContext> context)
     : m_Context(std::move(context)), m_Description(m_Context->Description()), m_Binder(m_Shaders, m_Textures),
-      m_Scene(m_Binder, m_Meshes), m_Ui(m_Binder), m_ImGui(m_Binder)
+      m_Scene(m_Binder, m_Meshes), m_Ui(m_Binder)
 {
     SystemInfo::SetGraphicsDevice(m_Context->Device());
 }
@@ -126,8 +126,8 @@ void GLRenderBackend::DrawOverlays()
         m_Ui.Draw(ui->DrawList(), nullptr);
     if (Engine::HasCurrent())
         if (ImGuiLayer* layer = Engine::Current().FindService<ImGuiLayer>())
-            if (const ImDrawData* data = layer->DrawData())
-                m_ImGui.Draw(*layer, *data, m_Screen.Width(), m_Screen.Height());
+            if (ImDrawData* data = layer->DrawData())
+                m_ImGui.Draw(*layer, *data);
 }
 
 void GLRenderBackend::Present()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <imgui.h>
 
 namespace engine
@@ -21,7 +22,6 @@ ImGuiLayer::ImGuiLayer()
     io.IniFilename = nullptr; // panels are placed by code; nothing is written to the disk
     io.LogFilename = nullptr;
     io.BackendPlatformName = "salon";
-    io.BackendRendererName = "salon-gl";
     std::error_code error;
     if (std::filesystem::exists(Font::DefaultFontPath, error))
         io.Fonts->AddFontFromFileTTF(Font::DefaultFontPath, kFontSize);
@@ -35,6 +35,11 @@ ImGuiLayer::ImGuiLayer()
 
 ImGuiLayer::~ImGuiLayer()
 {
+    if (m_RendererRelease)
+    {
+        ImGui::SetCurrentContext(m_Context);
+        std::exchange(m_RendererRelease, nullptr)();
+    }
     if (ImGui::GetCurrentContext() == m_Context)
         ImGui::SetCurrentContext(nullptr);
     ImGui::DestroyContext(m_Context);
@@ -89,18 +94,7 @@ ImDrawData* ImGuiLayer::DrawData() const
     return data && data->Valid && data->TotalIdxCount > 0 ? data : nullptr;
 }
 
-void ImGuiLayer::FontPixels(unsigned char*& pixels, int& width, int& height) const
-{
-    ImGui::SetCurrentContext(m_Context);
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-}
-
-void ImGuiLayer::SetFontTexture(unsigned glTexture)
-{
-    m_FontTexture = glTexture;
-    ImGui::SetCurrentContext(m_Context);
-    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(glTexture)));
-}
+void ImGuiLayer::MakeCurrent() const { ImGui::SetCurrentContext(m_Context); }
 
 bool ImGuiLayer::WantsPointer() const
 {

@@ -34,11 +34,11 @@ public:
 
     // The last finished pass; none before the first or when no panel drew anything.
     ImDrawData* DrawData() const;
-    // The font atlas as RGBA pixels, for the renderer's texture.
-    void FontPixels(unsigned char*& pixels, int& width, int& height) const;
-    // The renderer's GL texture of the atlas; 0 until it made one.
-    unsigned FontTexture() const { return m_FontTexture; }
-    void SetFontTexture(unsigned glTexture);
+    // Makes this layer's ImGui context the current one, for a renderer backend's calls.
+    void MakeCurrent() const;
+    // A renderer that keeps GPU objects in this layer's context names how to let them go; the
+    // layer calls it (its context current) before the context is destroyed. Null: none to call.
+    void SetRendererRelease(std::function<void()> release) { m_RendererRelease = std::move(release); }
     // Whether the pointer is over a panel (the game then ignores it).
     bool WantsPointer() const;
 
@@ -55,7 +55,7 @@ private:
     int m_NextToken = 1;
     PhaseHook m_Hook;
     bool m_HasFrame = false;
-    unsigned m_FontTexture = 0;
+    std::function<void()> m_RendererRelease;
 };
 
 } // namespace engine
