@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -38,7 +39,7 @@ int RunEglBaseline()
 }
 
 // Runs the program to its end; its peak resident set in MiB, or -1 when it failed.
-double PeakMiB(std::vector<std::string> args)
+double PeakOnceMiB(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -58,6 +59,21 @@ double PeakMiB(std::vector<std::string> args)
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1.0;
     return double(usage.ru_maxrss) / kKiBPerMiB;
+}
+
+// The driver's threads make the peak vary by a few MiB from run to run: the median of five runs.
+double PeakMiB(const std::vector<std::string>& args)
+{
+    std::vector<double> peaks;
+    for (int run = 0; run < 5; ++run)
+    {
+        const double peak = PeakOnceMiB(args);
+        if (peak < 0)
+            return peak;
+        peaks.push_back(peak);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2];
 }
 
 std::string g_Self;

@@ -6,7 +6,6 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 #include <imgui.h>
 
@@ -22,9 +21,18 @@ ImGuiLayer::ImGuiLayer()
     io.IniFilename = nullptr; // panels are placed by code; nothing is written to the disk
     io.LogFilename = nullptr;
     io.BackendPlatformName = "salon";
-    std::error_code error;
-    if (std::filesystem::exists(Font::DefaultFontPath, error))
-        io.Fonts->AddFontFromFileTTF(Font::DefaultFontPath, kFontSize);
+    // The atlas is as tall as its glyphs need, not the next power of two.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // The UI's font file serves the panels too; the atlas only borrows it.
+    const Font& font = *Font::Default();
+    if (font.IsValid())
+    {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
+        const std::span<const unsigned char> bytes = font.Bytes();
+        io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), int(bytes.size()), kFontSize,
+                                       &config);
+    }
     else
         io.Fonts->AddFontDefault();
     io.Fonts->Build();

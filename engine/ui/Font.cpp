@@ -1,13 +1,12 @@
 #include "engine/ui/Font.h"
 
 #include "engine/log/Debug.h"
+#include "engine/storage/FileUtil.h"
 
 #include <stb_truetype.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace engine
 {
@@ -33,13 +32,11 @@ bool IsBlank(char32_t character)
 
 std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> bytes;
-    if (file)
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    else
+    // Read at its exact size: the bytes stay in memory as long as the font does.
+    std::optional<std::vector<std::uint8_t>> bytes = FileUtil::ReadBytes(path);
+    if (!bytes)
         Debug::LogError("Font: cannot read " + path.string());
-    return FromBytes(std::move(bytes), path.stem().string());
+    return FromBytes(bytes ? std::move(*bytes) : std::vector<unsigned char>(), path.stem().string());
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, std::string name)

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
     const std::string& Name() const { return m_Name; }
     bool IsValid() const { return m_Valid; }
+    // The font file as loaded, for other rasterisers that can share it.
+    std::span<const unsigned char> Bytes() const { return m_Bytes; }
 
     float Ascent(float size) const { return m_Ascent * m_EmScale * size; }
     float Descent(float size) const { return m_Descent * m_EmScale * size; } // below zero
