@@ -14,6 +14,14 @@ engine::Button* ClickableListItem::UIButton()
     return uiButton.Get();
 }
 
+void ClickableListItem::SetUIButton(engine::Button* button) { uiButton = button; }
+
+void ClickableListItem::RemapReferences(const engine::ReferenceRemap& remap)
+{
+    UIRectComponent::RemapReferences(remap);
+    remap(uiButton);
+}
+
 void ClickableListItem::Start()
 {
     if (engine::Button* button = UIButton())

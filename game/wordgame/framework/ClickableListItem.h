@@ -26,14 +26,10 @@ public:
 
     // The set button, else the one on this object (looked up on first use).
     engine::Button* UIButton();
-    void SetUIButton(engine::Button* button) { uiButton = button; }
+    void SetUIButton(engine::Button* button);
 
     void Start() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override
-    {
-        UIRectComponent::RemapReferences(remap);
-        remap(uiButton);
-    }
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 protected:
     void OnButtonClicked();
