@@ -13,7 +13,13 @@ std::uint32_t Rotl(std::uint32_t x, int k)
     return (x << k) | (x >> (32 - k));
 }
 
-Random::State StateFromSeed(std::uint32_t seed)
+std::uint32_t& CurrentSeed()
+{
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
+
+Random::State Seeded(std::uint32_t seed)
 {
     Random::State state;
     std::uint32_t z = seed;
@@ -33,7 +39,7 @@ Random::State StateFromSeed(std::uint32_t seed)
 
 Random::State& Current()
 {
-    static Random::State state = StateFromSeed(std::random_device{}());
+    static Random::State state = Seeded(CurrentSeed());
     return state;
 }
 
@@ -57,7 +63,18 @@ std::uint32_t Below(std::uint32_t bound)
 
 void Random::InitState(std::uint32_t seed)
 {
-    Current() = StateFromSeed(seed);
+    CurrentSeed() = seed;
+    Current() = Seeded(seed);
+}
+
+std::uint32_t Random::Seed()
+{
+    return CurrentSeed();
+}
+
+Random::State Random::StateFromSeed(std::uint32_t seed)
+{
+    return Seeded(seed);
 }
 Random::State Random::GetState()
 {
@@ -68,7 +85,7 @@ void Random::SetState(const State& state)
 {
     Current() = state;
     if (state.words == std::array<std::uint32_t, 4>{})
-        Current() = StateFromSeed(0);
+        Current() = Seeded(0);
 }
 
 std::uint32_t Random::NextUInt()

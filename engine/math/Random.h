@@ -21,6 +21,11 @@ public:
     };
 
     static void InitState(std::uint32_t seed);
+    // The seed the stream last started from: InitState's, or the one drawn from entropy.
+    static std::uint32_t Seed();
+    // The state InitState(seed) would set, for a generator of the caller's own: swapped in with
+    // SetState around its draws, it never shifts the engine's stream.
+    static State StateFromSeed(std::uint32_t seed);
     // Save and restore the stream, so a caller can draw without disturbing later draws.
     static State GetState();
     static void SetState(const State& state);

@@ -19,6 +19,10 @@ public:
     // Whether the VIP customer of the stored VIP level number is male; the argument is not used.
     bool IsMaleVipLevel(int vipLevel) const;
 
+    // The lobby's blur behind a dialogue (the cross-promotion, the word-game help request).
+    // Note: the lobby's backdrop comes with the lobby; until then only the state is kept.
+    void SetBackgroundBlur(bool state) { backgroundBlur = state; }
+
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     engine::Ref<GameDataController> m_GameData;
@@ -28,4 +32,5 @@ public:
     // The customer for levels 1 to 5.
     std::vector<int> InitialCharaters{1, 2, 5, 6, 0};
     bool canShowInterstitial = true;
+    bool backgroundBlur = false;
 };

@@ -100,6 +100,17 @@ TEST(Random, SeedAndSavedStateReplayTheSameSequence)
     Random::SetState(saved);
     EXPECT_EQ(draw(), first);
 
+    // A caller's own stream from a seed replays InitState's and leaves the engine's alone.
+    Random::InitState(42);
+    EXPECT_EQ(Random::Seed(), 42u);
+    Random::State own = Random::StateFromSeed(42);
+    Random::InitState(7);
+    const Random::State engineStream = Random::GetState();
+    Random::SetState(own);
+    EXPECT_EQ(draw(), first);
+    Random::SetState(engineStream);
+    EXPECT_EQ(Random::Seed(), 7u);
+
     // An all-zero state would draw zeros forever.
     Random::SetState(Random::State{});
     EXPECT_NE(Random::NextUInt() | Random::NextUInt(), 0u);
