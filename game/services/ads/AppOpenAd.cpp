@@ -10,9 +10,6 @@ using BK::SDKs::QuorvelKitAds;
 
 namespace
 {
-// Frame-time sums land a hair past round times; a gap of exactly the limit must not pass.
-constexpr double kTimeSlack = 1e-6;
-
 double Since(double stamp)
 {
     return engine::Time::SecondsAsDouble() - stamp;
@@ -42,12 +39,12 @@ void AppOpenAd::OnApplicationPause(bool pauseStatus)
 
 bool AppOpenAd::IsAnyOtherAdShown() const
 {
-    return Since(QuorvelKitAds::LastAdShownTime()) > AnyAdShownTime + kTimeSlack;
+    return Since(QuorvelKitAds::LastAdShownTime()) > AnyAdShownTime + QuorvelKitAds::RuleTimeSlack;
 }
 
 bool AppOpenAd::IsTimeToShowAd() const
 {
-    return Since(QuorvelKitAds::AppOpenAdShownTime()) > TimeToShowAd + kTimeSlack;
+    return Since(QuorvelKitAds::AppOpenAdShownTime()) > TimeToShowAd + QuorvelKitAds::RuleTimeSlack;
 }
 
 void AppOpenAd::OnAppResume()

@@ -15,9 +15,6 @@ namespace BK::SDKs
 {
 namespace
 {
-// Frame-time sums land a hair off round times; the rules compare with this much give.
-constexpr double kTimeSlack = 1e-6;
-
 // Owns the pending reloads. They are routines of this kept object, not tweens, so a restart
 // that kills every tween cancels none of them.
 class QuorvelKitAdsReloads : public engine::Behaviour
@@ -163,7 +160,7 @@ void QuorvelKitAds::ShowInterstitial(const std::string& placement, int /*level*/
         return;
     AdsState& state = State();
     const double sinceClose = GameTime() - state.lastInterstitialShowTime;
-    if (sinceClose + kTimeSlack < state.timerTillNextInterstitial)
+    if (sinceClose + QuorvelKitAds::RuleTimeSlack < state.timerTillNextInterstitial)
     {
         AdvertRecord::Write(AdFormat::Interstitial, placement, keys->InterKey, "cooldown",
                             {{"since_close", sinceClose}, {"timer", state.timerTillNextInterstitial}});

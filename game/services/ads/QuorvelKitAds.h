@@ -25,6 +25,9 @@ public:
     static constexpr float ReloadSeconds = 0.5f;
     static constexpr float InterstitialCooldownSeconds = 15.f;
     static constexpr const char* AppOpenPlacement = "OnAppResume";
+    // The advert rules compare game-time gaps with this much give: frame-time sums drift from
+    // round times (20 s of 1/30 s frames reads 20.000001 s).
+    static constexpr double RuleTimeSlack = 1e-4;
 
     // Start-up, once at scene start. Without keys the wrapper stays off: no request has an effect.
     static void LoadAds(std::shared_ptr<::MediationKeys> mediationKeys);
