@@ -7,6 +7,7 @@
 #include "engine/storage/FileUtil.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <string>
@@ -46,40 +47,94 @@ std::string CheckHeader(std::span<const std::uint8_t> bytes)
 }
 } // namespace
 
+namespace
+{
+// libpng reports errors by long jump; the message is kept for the log.
+struct PngWrite
+{
+    std::vector<std::uint8_t>* out = nullptr;
+    std::string error;
+};
+
+void OnPngError(png_structp png, png_const_charp message)
+{
+    static_cast<PngWrite*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+void AppendPng(png_structp png, png_bytep data, png_size_t size)
+{
+    auto* write = static_cast<PngWrite*>(png_get_io_ptr(png));
+    write->out->insert(write->out->end(), data, data + size);
+}
+
+void FlushPng(png_structp) {}
+
+// Rows go to libpng one at a time from the top down: straight out of an RGBA32 buffer, through
+// one converted row otherwise. Deflate's fastest level, run-length matches over up-filtered
+// rows: flat areas and gradients (most of a frame) pack well at a fraction of the default time.
+bool WriteRows(png_structp png, png_infop info, const PixelBuffer& pixels, std::vector<std::uint8_t>& row)
+{
+    const int width = pixels.Width(), height = pixels.Height();
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    const bool rgba = pixels.Format() == TextureFormat::RGBA32;
+    const std::uint8_t* bytes = pixels.Bytes().data();
+    for (int y = height - 1; y >= 0; --y)
+    {
+        const std::uint8_t* source = bytes + size_t(y) * size_t(width) * 4;
+        if (!rgba)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                const Color32 color = pixels.GetPixel32(x, y);
+                std::uint8_t* pixel = &row[size_t(x) * 4];
+                pixel[0] = color.r;
+                pixel[1] = color.g;
+                pixel[2] = color.b;
+                pixel[3] = color.a;
+            }
+            source = row.data();
+        }
+        png_write_row(png, const_cast<png_bytep>(source));
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+// False when libpng gave up (its long jump lands here, where no local changes after setjmp).
+bool Encode(png_structp png, png_infop info, PngWrite& write, const PixelBuffer& pixels, std::vector<std::uint8_t>& row)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_set_write_fn(png, &write, AppendPng, FlushPng);
+    return WriteRows(png, info, pixels, row);
+}
+} // namespace
+
 std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const PixelBuffer& pixels)
 {
     if (pixels.Empty())
         return {};
-    const int width = pixels.Width(), height = pixels.Height();
-    std::vector<std::uint8_t> rgba(size_t(width) * size_t(height) * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            const Color32 color = pixels.GetPixel32(x, y);
-            std::uint8_t* pixel = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            pixel[0] = color.r;
-            pixel[1] = color.g;
-            pixel[2] = color.b;
-            pixel[3] = color.a;
-        }
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    // The buffer's rows run from the bottom up, a PNG's from the top down: a negative stride.
-    const png_int_32 stride = -png_int_32(width * 4);
-    std::vector<std::uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
-    png_alloc_size_t size = png.size();
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), stride, nullptr))
+    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> row(pixels.Format() == TextureFormat::RGBA32 ? 0 : size_t(pixels.Width()) * 4);
+    PngWrite write{&png, {}};
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, &write, OnPngError, OnPngWarning);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    const bool written = info && Encode(writer, info, write, pixels, row);
+    png_destroy_write_struct(writer ? &writer : nullptr, info ? &info : nullptr);
+    if (!written)
     {
-        Debug::LogError(std::string("ImageConversion: PNG encoding failed (") + image.message + ")");
-        png_image_free(&image);
+        Debug::LogError("ImageConversion: PNG encoding failed (" +
+                        (write.error.empty() ? std::string("out of memory") : write.error) + ")");
         return {};
     }
-    png.resize(size);
     return png;
 }
 

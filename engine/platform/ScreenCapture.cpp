@@ -12,19 +12,31 @@
 namespace engine
 {
 
-std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
+namespace
+{
+// The last frame as drawn, opaque; false (logged) before the first frame.
+bool ReadScreen(PixelBuffer& pixels)
 {
     ScreenRenderBackend* backend = Platform::Get().ScreenBackend();
-    PixelBuffer pixels;
     if (!backend || !backend->ReadScreen(pixels) || pixels.Empty())
     {
         Debug::LogError("ScreenCapture: no frame has been drawn to capture");
-        return nullptr;
+        return false;
     }
     // The screen has no transparency: what a camera cleared with a clear alpha is still seen.
     auto bytes = pixels.Bytes();
     for (size_t i = 3; i < bytes.size(); i += 4)
         bytes[i] = 255;
+    return true;
+}
+} // namespace
+
+std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
+{
+    PixelBuffer pixels;
+    if (!ReadScreen(pixels))
+        return nullptr;
+    auto bytes = pixels.Bytes();
     auto texture = std::make_shared<Texture2D>(pixels.Width(), pixels.Height(), TextureFormat::RGBA32);
     texture->SetName("Screenshot");
     texture->LoadRawTextureData(bytes);
@@ -34,8 +46,9 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
 
 bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file)
 {
-    const auto texture = CaptureScreenshotAsTexture();
-    return texture && ImageConversion::WritePNG(*texture, file);
+    // Straight from the read-back pixels: a file needs no texture copy of the frame.
+    PixelBuffer pixels;
+    return ReadScreen(pixels) && ImageConversion::WritePNG(pixels, file);
 }
 
 bool ScreenCapture::CaptureCamera(Camera& camera, const std::filesystem::path& file)
