@@ -172,8 +172,12 @@ void LocalMediationSdk::Show(AdFormat format, const std::string& adUnit, const s
     const unsigned id = ++m_NextShowId;
     m_Showing = Showing{format, info, engine::Time::UnscaledSecondsAsDouble(), m_Settings.advert_seconds, id};
     EnsureScreen().Open(format, adUnit, m_Consent.value_or(false));
-    if (!engine::EventSystem::Current())
-        engine::GameObject::Create("Local advert input")->AddComponent<engine::EventSystem>();
+    if (!engine::EventSystem::Current()) // the close button needs one
+    {
+        engine::GameObject* input = engine::GameObject::Create("Local advert input");
+        input->AddComponent<engine::EventSystem>();
+        engine::Object::DontDestroyOnLoad(input);
+    }
     Raise([this, format, info] {
         AdvertRecord::Write(format, info.Placement, info.AdUnitIdentifier, "displayed");
         Events(format).OnAdDisplayedEvent.Invoke(info.AdUnitIdentifier, info);
@@ -289,7 +293,9 @@ void LocalMediationSdk::OnFrame()
     for (const Timer& timer : due)
         engine::Engine::SafeCall(nullptr, "a local mediation timer", timer.action);
 
-    if (m_Showing && m_Screen)
+    if (m_Showing && !m_Screen)
+        CloseAdvert(false); // its screen was destroyed under it: the advert cannot stay on
+    if (m_Showing)
         m_Screen->SetProgress(float(std::clamp((now - m_Showing->shownAt) / m_Showing->length, 0.0, 1.0)));
 
     std::vector<std::function<void()>> events = std::exchange(m_Pending, {});

@@ -178,6 +178,15 @@ TEST_F(LocalMediationSdkTest, ShowsOneAdvertAtATimeAndUsesEachUp)
     EXPECT_EQ(closed[0]["watched"], true);
     EXPECT_EQ(closed[0]["kind"], "interstitial");
     EXPECT_NEAR(closed[0]["time"].get<double>() - Adverts("displayed")[0]["time"].get<double>(), 1.0, 0.07);
+
+    // An advert whose screen is destroyed under it closes, so the next one can show.
+    Sdk().Show(AdFormat::Rewarded, keys->RewardedKey);
+    engine::Object::DestroyImmediate(Sdk().Screen()->GetGameObject());
+    ASSERT_TRUE(StepUntil([this] { return seen.back() == "rewarded:hidden"; }));
+    EXPECT_EQ(Adverts("closed").back()["watched"], false);
+    LoadAndWait(AdFormat::Interstitial, keys->InterKey);
+    Sdk().Show(AdFormat::Interstitial, keys->InterKey);
+    EXPECT_TRUE(Sdk().Screen() && Sdk().Screen()->IsOpen());
 }
 
 TEST_F(LocalMediationSdkTest, TheAdvertScreenCoversTheGameNamesTheAdvertAndClosesEarlyByTouch)
