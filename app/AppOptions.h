@@ -1,4 +1,6 @@
 #pragma once
+#include "game/content/review/ReviewOptions.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +16,15 @@ struct AppOptions
     std::string dataDir;
     std::string eventsFile;
     std::string captureFile;
+    // --review: the review aid's chair scene instead of the demo, shaped by the options below.
+    bool review = false;
+    ReviewOptions reviewOptions;
 
     static constexpr int kDefaultHeadlessFrames = 300;
     static constexpr const char* kUsage =
-        "usage: salon [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]";
+        "usage: salon [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
+        "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
+        "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks]]";
 
     // False with `error` set for an unknown option or a missing or malformed value.
     static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);

@@ -13,6 +13,7 @@
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
+#include "game/content/review/ReviewScene.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/SdlHapticBackend.h"
 
@@ -91,8 +92,11 @@ int main(int argc, char** argv)
                                           {"renderer", backend ? backend->Description() : "none"},
                                           {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
 
-    // Until the game's scenes exist the app shows the renderer's demo scene.
-    engine::RendererDemoScene::Build();
+    // Until the game's scenes exist the app shows the renderer's demo scene, or the review aid.
+    if (options.review)
+        ReviewScene::Build(options.reviewOptions);
+    else
+        engine::RendererDemoScene::Build();
     if (options.developer)
         BuildDeveloperPanels();
 

@@ -22,4 +22,5 @@ bool GameManager::IsMaleVipLevel(int /*vipLevel*/) const
 void GameManager::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameData);
+    remap(m_Gameplay);
 }

@@ -3,6 +3,7 @@
 #include "game/core/CharactersData.h"
 #include "game/core/GameDataController.h"
 #include "game/core/Singleton.h"
+#include "game/dayloop/GameplayController.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     engine::Ref<GameDataController> m_GameData;
+    // The in-level controller of the current customer.
+    engine::Ref<GameplayController> m_Gameplay;
     std::shared_ptr<const CharactersData> m_CharacterInfo;
     std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
     bool isVIPLevel = false;

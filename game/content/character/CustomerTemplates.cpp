@@ -1,0 +1,320 @@
+#include "game/content/character/CustomerTemplates.h"
+
+#include "engine/math/QuaternionMath.h"
+#include "engine/object/Object.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/platform/BuiltinShaders.h"
+#include "engine/render3d/AnimationClip.h"
+#include "engine/render3d/Animator.h"
+#include "engine/render3d/AnimatorController.h"
+#include "game/character/CharacterControls.h"
+#include "game/character/MaleCharacterControls.h"
+#include "game/character/face/CharacterBeard.h"
+#include "game/character/face/CharacterHeadControls.h"
+#include "game/character/model/CharacterAnimationEventHandler.h"
+#include "game/character/model/CharacterModelRefs.h"
+#include "game/character/outfit/CharacterClothsMaleVIP.h"
+#include "game/character/outfit/CharacterClothsNormal.h"
+#include "game/character/outfit/CharacterClothsVIP.h"
+#include "game/character/outfit/CharacterHairRefs.h"
+#include "game/content/SceneParts.h"
+#include "game/content/character/CustomerFaceParts.h"
+#include "game/content/character/FaceTextures.h"
+#include "game/content/character/HairStyles.h"
+#include "game/content/character/HeadGeometry.h"
+#include "game/content/character/Outfits.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using SceneParts::AddMesh;
+using SceneParts::Child;
+using SceneParts::NewMaterial;
+namespace Shaders = engine::BuiltinShaders;
+
+namespace
+{
+std::shared_ptr<engine::AnimatorController> SeatedController()
+{
+    // Breathing: the spine rises and settles a little, so the head stays where the cameras frame it.
+    auto idle = std::make_shared<engine::AnimationClip>("TTG_sitidle");
+    engine::AnimationCurve breath;
+    breath.AddKey(0.f, 0.f);
+    breath.AddKey(2.f, 0.0015f);
+    breath.AddKey(4.f, 0.f);
+    idle->SetCurve("Model/Spine", engine::AnimationBindingType::Transform, "localPosition.y", breath);
+    idle->SetLooping(true);
+    auto controller = std::make_shared<engine::AnimatorController>("CustomerSeated");
+    controller->AddState(0, "TTG_sitidle", 4.f, true, idle);
+    controller->AddState(0, "StandStill", 1.f, true);
+    return controller;
+}
+
+std::shared_ptr<engine::Material> HairMaterial(const std::string& name, std::shared_ptr<engine::Texture2D> texture)
+{
+    auto material = NewMaterial(Shaders::Hair, name, Color::white, std::move(texture));
+    material->SetFloat("_AlphaCutoff", 0.5f);
+    material->SetFloat("_Smoothness", 0.35f);
+    return material;
+}
+
+// A hair with its own material and a front layer with another, both of its cut.
+engine::MeshRenderer* ColourableHair(engine::Transform* parent, const std::string& name, HairCut cut,
+                                     CustomerLayout::HeadShape shape, engine::MeshRenderer*& front)
+{
+    const HairModel& model = HairStyles::Get(cut, shape);
+    GameObject* object = Child(parent, name);
+    engine::MeshRenderer* main = AddMesh(object, model.main, {HairMaterial(name, model.texture)});
+    front = AddMesh(Child(object->GetTransform(), "Front"), model.front, {HairMaterial(name + "Front", model.texture)});
+    return main;
+}
+
+void BuildHair(engine::Transform* headBone, const CustomerLooks::Look& look, bool vip, CharacterControls& hub)
+{
+    const bool male = look.gender == CharacterGender::Male;
+    const std::vector<HairCut>& cuts = male ? HairStyles::MenCuts() : HairStyles::WomenCuts();
+    GameObject* hairs = Child(headBone, "Hair", CustomerLayout::HeadCentreInBone);
+    auto* refs = hub.GetGameObject()->AddComponent<CharacterHairRefs>();
+    hub.m_CharacterHairRefs = refs;
+    hub.hairsOverEarsIndexes = HairStyles::CoveringEars(cuts);
+    hub.HairColors = HairStyles::HairColors();
+
+    std::vector<HairCut> colliderCuts;
+    if (vip)
+    {
+        // A VIP's own hairs are the colourable ones, parallel to the hair refs.
+        for (size_t i = 0; i < cuts.size(); ++i)
+        {
+            engine::MeshRenderer* front = nullptr;
+            engine::MeshRenderer* main = ColourableHair(hairs->GetTransform(), "Hair" + std::to_string(i), cuts[i], look.headShape, front);
+            hub.Hairs.emplace_back(main->GetGameObject());
+            hub.HairMaterials.push_back(main->SharedMaterial());
+            hub.HairMaterials.push_back(front->SharedMaterial());
+            refs->m_CharacterHairMeshRenderer.emplace_back(main);
+            refs->m_CharacterHairFrontMeshRenderer.emplace_back(front);
+            main->GetGameObject()->SetActive(int(i) == look.hair);
+        }
+        colliderCuts = cuts;
+    }
+    else
+    {
+        // One material for every hair model; the outfit sets its texture to the model's.
+        auto* cloths = hub.GetComponent<CharacterClothsNormal>();
+        cloths->HairMaterial = HairMaterial("Hair", HairStyles::Get(cuts.front(), look.headShape).texture);
+        hub.HairMaterials.push_back(cloths->HairMaterial);
+        for (size_t i = 0; i < cuts.size(); ++i)
+        {
+            const HairModel& model = HairStyles::Get(cuts[i], look.headShape);
+            GameObject* object = Child(hairs->GetTransform(), "Hair" + std::to_string(i));
+            AddMesh(object, model.main, {cloths->HairMaterial});
+            cloths->HairTextures.push_back(model.texture);
+            hub.Hairs.emplace_back(object);
+            object->SetActive(int(i) == look.hair);
+        }
+        // The hidden hairs the hair colour swaps in.
+        GameObject* spray = Child(headBone, "SprayHair", CustomerLayout::HeadCentreInBone);
+        const std::vector<HairCut>& sprayCuts = HairStyles::SprayCuts(male);
+        for (size_t i = 0; i < sprayCuts.size(); ++i)
+        {
+            engine::MeshRenderer* front = nullptr;
+            engine::MeshRenderer* main = ColourableHair(spray->GetTransform(), "SprayHair" + std::to_string(i), sprayCuts[i], look.headShape, front);
+            refs->m_CharacterHairMeshRenderer.emplace_back(main);
+            refs->m_CharacterHairFrontMeshRenderer.emplace_back(front);
+            hub.HairMaterials.push_back(main->SharedMaterial());
+            hub.HairMaterials.push_back(front->SharedMaterial());
+            main->GetGameObject()->SetActive(false);
+        }
+        hub.extraHairsOverEars = HairStyles::CoveringEars(sprayCuts);
+        colliderCuts = sprayCuts;
+    }
+
+    // The spray's collider over the hair in use.
+    GameObject* collider = Child(headBone, "HairCollider", CustomerLayout::HeadCentreInBone);
+    collider->SetTag(CustomerLayout::HairTag);
+    GameObject* colliderMesh = Child(collider->GetTransform(), "HairMesh");
+    colliderMesh->SetTag(CustomerLayout::HairTag);
+    hub.hairMeshCollider = colliderMesh->AddComponent<engine::MeshCollider>();
+    for (HairCut cut : colliderCuts)
+    {
+        hub.m_HairColliderMesh.push_back(HairStyles::Get(cut, look.headShape).collider);
+        hub.VipHairColliderRotation.push_back(cut == HairCut::HighPonytail || cut == HairCut::ManBun ? -8.f : 0.f);
+    }
+    hub.hairMeshCollider->SetSharedMesh(hub.m_HairColliderMesh[size_t(std::min<int>(look.hair, int(hub.m_HairColliderMesh.size()) - 1))]);
+    hub.DefaultHairColliderPosition = CustomerLayout::HeadCentreInBone;
+    hub.PonyHairColliderPosition = CustomerLayout::HeadCentreInBone + Vector3(0.f, 0.01f, -0.012f);
+    hub.hairCollider = collider;
+    collider->SetActive(false);
+    hub.HairParticleMaterial = NewMaterial(Shaders::Particle, "HairSprayParticle", Color::white, FaceTextures::SoftDisc());
+}
+
+// Shirts, pants and shoes of a normal customer: one shared material each, textured by the outfit.
+void BuildNormalOutfit(engine::Transform* model, bool male, CharacterControls& hub, CharacterClothsNormal& cloths)
+{
+    cloths.ShirtMaterial = NewMaterial(Shaders::Standard, "Shirt", Color::white, Outfits::ShirtTexture(cloths.ShirtTextureNumbers.front()));
+    cloths.PantsMaterial = NewMaterial(Shaders::Standard, "Pants", Color::white, Outfits::PantsTexture(cloths.PantTextureNumbers.front()));
+    cloths.ShoesMaterial = NewMaterial(Shaders::Standard, "Shoes", Color::white, Outfits::ShoeTextures().front());
+    cloths.ShoesTextures = Outfits::ShoeTextures();
+    auto group = [&](const char* name, const Outfits::Meshes& meshes, const std::shared_ptr<engine::Material>& material,
+                     std::vector<engine::Ref<GameObject>>& list) {
+        GameObject* parent = Child(model, name);
+        for (size_t i = 0; i < meshes.size(); ++i)
+        {
+            GameObject* item = Child(parent->GetTransform(), std::string(name) + std::to_string(i));
+            AddMesh(item, meshes[i], {material});
+            item->SetActive(i == 0);
+            list.emplace_back(item);
+        }
+    };
+    group("Shirt", Outfits::Shirts(male), cloths.ShirtMaterial, hub.Shirts);
+    group("Pants", Outfits::Pants(male), cloths.PantsMaterial, hub.Pents);
+    group("Shoes", Outfits::Shoes(male), cloths.ShoesMaterial, hub.Shoes);
+}
+
+void BuildVipOutfit(engine::Transform* model, const CustomerLooks::Look& look, CharacterControls& hub)
+{
+    const bool male = look.gender == CharacterGender::Male;
+    GameObject* shoes = Child(model, "Shoes");
+    auto shoeMaterial = NewMaterial(Shaders::Standard, "VipShoes", male ? Color(0.1f, 0.08f, 0.08f) : Color(0.9f, 0.75f, 0.3f));
+    shoeMaterial->SetFloat("_Smoothness", 0.7f);
+    for (size_t i = 0; i < Outfits::Shoes(male).size(); ++i)
+    {
+        GameObject* item = Child(shoes->GetTransform(), "Shoes" + std::to_string(i));
+        AddMesh(item, Outfits::Shoes(male)[i], {shoeMaterial});
+        item->SetActive(i == 0);
+        hub.Shoes.emplace_back(item);
+    }
+    if (male)
+    {
+        hub.GetGameObject()->AddComponent<CharacterClothsMaleVIP>();
+        const auto& suit = Outfits::VipSuit();
+        auto jacket = NewMaterial(Shaders::Standard, "VipSuit", Color::white, Outfits::VipTextures(2)[0]);
+        auto shirt = NewMaterial(Shaders::Standard, "VipShirt", Color(0.95f, 0.95f, 0.97f));
+        GameObject* top = Child(model, "Shirt0");
+        AddMesh(top, suit[0], {jacket});
+        GameObject* front = Child(top->GetTransform(), "ShirtAndTie");
+        AddMesh(front, suit[2], {shirt});
+        GameObject* bottom = Child(model, "Pants0");
+        AddMesh(bottom, suit[1], {jacket});
+        hub.Shirts.emplace_back(top);
+        hub.Pents.emplace_back(bottom);
+        return;
+    }
+    auto* cloths = hub.GetGameObject()->AddComponent<CharacterClothsVIP>();
+    cloths->frok = NewMaterial(Shaders::Standard, "VipDress", Color::white, Outfits::VipTextures(0)[0]);
+    cloths->shirtPant = NewMaterial(Shaders::Standard, "VipBlouse", Color::white, Outfits::VipTextures(1)[0]);
+    cloths->suit = NewMaterial(Shaders::Standard, "VipSuit", Color::white, Outfits::VipTextures(2)[0]);
+    cloths->frok->SetFloat("_Smoothness", 0.5f);
+    cloths->frokTextures = Outfits::VipTextures(0);
+    cloths->shirtPantTextures = Outfits::VipTextures(1);
+    cloths->suitTextures = Outfits::VipTextures(2);
+    const std::shared_ptr<engine::Material> materials[] = {cloths->frok, cloths->shirtPant, cloths->suit};
+    GameObject* tops = Child(model, "Shirt");
+    GameObject* bottoms = Child(model, "Pants");
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject* top = Child(tops->GetTransform(), "Shirt" + std::to_string(i));
+        AddMesh(top, Outfits::VipTops()[size_t(i)], {materials[i]});
+        GameObject* bottom = Child(bottoms->GetTransform(), "Pants" + std::to_string(i));
+        AddMesh(bottom, Outfits::VipBottoms()[size_t(i)], {materials[i]});
+        top->SetActive(i == look.vipOutfit);
+        bottom->SetActive(i == look.vipOutfit);
+        hub.Shirts.emplace_back(top);
+        hub.Pents.emplace_back(bottom);
+    }
+}
+} // namespace
+
+GameObject* CustomerTemplates::MakeHolder()
+{
+    GameObject* holder = GameObject::Create("Customer Templates");
+    holder->SetActive(false);
+    engine::Object::DontDestroyOnLoad(holder);
+    return holder;
+}
+
+GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bool vip, engine::Transform* parent)
+{
+    const bool male = look.gender == CharacterGender::Male;
+    const HeadGeometry& head = HeadGeometry::For(look.headShape);
+    GameObject* root = Child(parent, look.name);
+    auto* modelRefs = root->AddComponent<CharacterModelRefs>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->SetController(SeatedController());
+
+    GameObject* controls = Child(root->GetTransform(), "Controls");
+    CharacterControls* hub = male ? controls->AddComponent<MaleCharacterControls>() : controls->AddComponent<CharacterControls>();
+    hub->type = look.type;
+    hub->gender = look.gender;
+    hub->isVIPCharacter = vip;
+    hub->isSmallHeightCharacter = look.small;
+    hub->vipHairColorIndex = look.vipHairColor;
+    controls->AddComponent<CharacterAnimationEventHandler>()->CharacterControls = hub;
+    CharacterClothsNormal* cloths = vip ? nullptr : controls->AddComponent<CharacterClothsNormal>();
+
+    GameObject* model = Child(root->GetTransform(), "Model");
+    model->GetTransform()->SetLocalScale(Vector3(CustomerLayout::ModelScale));
+    hub->characterTransform = model->GetTransform();
+    auto skin = NewMaterial(Shaders::Standard, "BodySkin");
+    skin->SetFloat("_Smoothness", 0.15f);
+    hub->SkinMaterials = {skin};
+    hub->CanvasSkinMaterial = NewMaterial(Shaders::Standard, "CanvasSkin");
+    AddMesh(Child(model->GetTransform(), "Body"), Outfits::Body(male), {skin});
+    if (vip)
+        BuildVipOutfit(model->GetTransform(), look, *hub);
+    else
+        BuildNormalOutfit(model->GetTransform(), male, *hub, *cloths);
+
+    GameObject* spine = Child(model->GetTransform(), "Spine");
+    GameObject* neck = Child(spine->GetTransform(), "Neck");
+    GameObject* headBone = Child(neck->GetTransform(), "Head", CustomerLayout::HeadBone);
+    headBone->AddComponent<CharacterHeadControls>()->m_Head = headBone->GetTransform();
+    GameObject* face = CustomerFaceParts::BuildFace(headBone->GetTransform(), head, *hub, look.glasses);
+    BuildHair(headBone->GetTransform(), look, vip, *hub);
+    if (male)
+    {
+        GameObject* beard = Child(face->GetTransform(), "Beard");
+        static_cast<MaleCharacterControls*>(hub)->m_Beard = beard->AddComponent<CharacterBeard>();
+    }
+
+    if (vip)
+    {
+        GameObject* phone = Child(model->GetTransform(), "Phone", Vector3(-0.15f, 0.17f, 0.34f),
+                                  engine::QuaternionMath::Euler(-60.f, 15.f, 0.f));
+        AddMesh(phone, Outfits::Phone(), {NewMaterial(Shaders::Standard, "Phone", Color(0.12f, 0.12f, 0.14f))});
+        hub->PhoneObject = phone;
+        phone->SetActive(false);
+    }
+
+    modelRefs->m_characterSkinRenderer = face->GetComponent<engine::SkinnedMeshRenderer>();
+    if (engine::Transform* highlight = face->GetTransform()->Find("HighlightFace"))
+        modelRefs->m_highlightFace = highlight->GetGameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    if (engine::Transform* colliders = face->GetTransform()->Find("BlendShapeColliders"))
+        modelRefs->m_blendShapeColliders = colliders->GetGameObject();
+    modelRefs->m_characterAnimator = animator;
+    modelRefs->m_characterTransform = model->GetTransform();
+    modelRefs->m_characterObject = root;
+    modelRefs->highlightMaterialIndexForBodyPart[0] = CharacterBodyPart::Jaw;
+    modelRefs->highlightMaterialIndexForBodyPart[1] = CharacterBodyPart::Nose;
+    modelRefs->highlightMaterialIndexForBodyPart[2] = CharacterBodyPart::Cheek;
+    modelRefs->highlightMaterialIndexForBodyPart[3] = CharacterBodyPart::CheekBlow;
+    return root;
+}
+
+CustomerTemplates::Set CustomerTemplates::Build()
+{
+    Set set;
+    GameObject* holder = MakeHolder();
+    set.holder = holder;
+    const CharacterClothsNormal defaults;
+    Outfits::Register(defaults.ShirtTextureNumbers, defaults.PantTextureNumbers);
+    set.normal = std::make_shared<CharactersData>();
+    set.vip = std::make_shared<CharactersData>();
+    for (bool vip : {false, true})
+        for (const CustomerLooks::Look& look : vip ? CustomerLooks::VipLooks() : CustomerLooks::NormalLooks())
+        {
+            CharacterTone tone = CustomerLooks::ToneOf(look);
+            tone.character = BuildTemplate(look, vip, holder->GetTransform());
+            (vip ? set.vip : set.normal)->characterTones.push_back(std::move(tone));
+        }
+    return set;
+}
