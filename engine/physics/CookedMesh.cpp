@@ -5,10 +5,38 @@
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
+#include <cstdint>
+#include <deque>
+
 namespace engine
 {
 
 std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
+{
+    struct Recent
+    {
+        std::int64_t mesh;
+        std::uint64_t version;
+        std::shared_ptr<const CookedMesh> cooked;
+    };
+    // Instance ids are never reused and every change raises the version, so a match is the same data.
+    static std::deque<Recent> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (it->mesh == mesh.InstanceId() && it->version == mesh.Version())
+        {
+            Recent hit = *it;
+            recent.erase(it);
+            recent.push_front(hit);
+            return hit.cooked;
+        }
+    std::shared_ptr<const CookedMesh> cooked = Build(mesh);
+    recent.push_front({mesh.InstanceId(), mesh.Version(), cooked});
+    if (recent.size() > size_t(kRecentCooks))
+        recent.pop_back();
+    return cooked;
+}
+
+std::shared_ptr<const CookedMesh> CookedMesh::Build(const Mesh& mesh)
 {
     std::shared_ptr<CookedMesh> cooked(new CookedMesh());
     cooked->m_Vertices = mesh.Vertices();

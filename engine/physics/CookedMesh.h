@@ -16,7 +16,11 @@ class Mesh;
 class CookedMesh
 {
 public:
+    // Cooking an unchanged mesh again (same mesh, same version) gives the cook already made: the
+    // last few cooks are kept, so colliders that share a mesh (copies of a template, a baked mesh
+    // assigned to several colliders) build its trees once.
     static std::shared_ptr<const CookedMesh> Cook(const Mesh& mesh);
+    static constexpr int kRecentCooks = 32;
     CookedMesh(const CookedMesh&) = delete;
     CookedMesh& operator=(const CookedMesh&) = delete;
 
@@ -34,6 +38,7 @@ public:
 
 private:
     CookedMesh() = default;
+    static std::shared_ptr<const CookedMesh> Build(const Mesh& mesh);
 
     std::vector<Vector3> m_Vertices;
     std::vector<int> m_Indices;

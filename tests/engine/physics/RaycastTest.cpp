@@ -237,6 +237,28 @@ TEST(Raycast, SeesMovedDisabledAndSwappedColliders)
     EXPECT_NEAR(hit.distance, 0.5f, 0.02f);
 }
 
+TEST(Raycast, AMeshChangedInPlaceIsReadAgainWhenAssigned)
+{
+    // Cooks are kept for meshes assigned again unchanged; a change in place must not reuse them.
+    TestWorld world;
+    auto mesh = physics_test::QuadMesh();
+    MeshCollider* first = MeshObject("First", mesh);
+    MeshCollider* second = MeshObject("Second", mesh, {5.f, 0.f, 0.f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({5.f, 0.f, -1.f}, Vec3::forward), hit));
+    EXPECT_EQ(hit.collider, second);
+
+    std::vector<Vector3> vertices = mesh->Vertices();
+    for (Vector3& v : vertices)
+        v.y += 2.f;
+    mesh->SetVertices(vertices);
+    first->SetSharedMesh(mesh);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast(Ray({0.f, 0.f, -1.f}, Vec3::forward), hit)) << "the moved quad is read";
+    EXPECT_TRUE(Physics::Raycast(Ray({0.f, 2.f, -1.f}, Vec3::forward), hit));
+    EXPECT_TRUE(Physics::Raycast(Ray({5.f, 0.f, -1.f}, Vec3::forward), hit)) << "the other keeps what it read";
+}
+
 TEST(Raycast, CameraRayPicksTheSlotUnderAScreenPoint)
 {
     TestWorld world;
