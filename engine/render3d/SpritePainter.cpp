@@ -93,47 +93,59 @@ __attribute__((target("avx2"))) inline __m256 EightTaps(const float* low, const 
     return _mm256_add_ps(below, _mm256_mul_ps(_mm256_sub_ps(above, below), across));
 }
 
-// Eight pixels a step of a one-channel row, as BlendRow's four-lane loop does four; returns how
-// many pixels it did (whole steps that fit in the row).
-template <bool Vertical>
-__attribute__((target("avx2"))) int BlendRedEight(const float* low, const float* high, float lowToHigh,
-                                                  const int* index, const float* weight, int count, int first,
-                                                  int rowWidth, float red, float alpha, std::uint8_t* pixels)
+// The rows of a one-channel square sprite read straight from the padded texture rows, eight
+// pixels a step, as BlendRow's four-lane loop does four: row r blends texture rows rowLow[r] and
+// rowHigh[r] by rowWeight[r]. Returns how many pixels of each row it did (whole steps that fit
+// in the target's row); the rest is BlendRow's.
+__attribute__((target("avx2"))) int BlendRedRowsEight(const float* texels, size_t stride, const int* rowLow,
+                                                      const int* rowHigh, const float* rowWeight, int rows,
+                                                      const int* index, const float* weight, int count, int first,
+                                                      int rowWidth, float red, float alpha, std::uint8_t* pixels,
+                                                      size_t rowBytes)
 {
     const __m256 redScale = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
-    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f), across = _mm256_set1_ps(lowToHigh);
+    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    int i = 0;
-    for (; i < count && first + i + 8 <= rowWidth; i += 8)
+    int steps = 0;
+    while (steps * 8 < count && first + steps * 8 + 8 <= rowWidth)
+        ++steps;
+    // Step by step down the rows: what depends on the columns alone is worked out once a step.
+    for (int step = 0; step < steps; ++step)
     {
-        const __m256 p0 = EightTaps<Vertical>(low, high, across, index, i);
-        const __m256 p1 = EightTaps<Vertical>(low, high, across, index, i + 1);
-        const __m256 p2 = EightTaps<Vertical>(low, high, across, index, i + 2);
-        const __m256 p3 = EightTaps<Vertical>(low, high, across, index, i + 3);
-        const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
-        const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
-        const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
-        const __m256 leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
-        const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
-        const __m256 rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+        const int i = step * 8;
         const __m256 w = _mm256_loadu_ps(weight + i);
         const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes));
-        const __m256 r = _mm256_mul_ps(_mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w)),
-                                       redScale);
-        const __m256 a = _mm256_and_ps(
-            _mm256_mul_ps(_mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w)),
-                          alphaScale),
-            inside);
-        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i));
-        const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-        const __m256 out = _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(r, a), _mm256_mul_ps(target, _mm256_sub_ps(one, a))), half);
-        const __m256i whole = _mm256_cvttps_epi32(out);
-        const __m128i words =
-            _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(words, words));
+        std::uint8_t* row = pixels + i;
+        for (int r = 0; r < rows; ++r, row += rowBytes)
+        {
+            const float* low = texels + size_t(rowLow[r]) * stride;
+            const float* high = texels + size_t(rowHigh[r]) * stride;
+            const __m256 across = _mm256_set1_ps(rowWeight[r]);
+            const __m256 p0 = EightTaps<true>(low, high, across, index, i);
+            const __m256 p1 = EightTaps<true>(low, high, across, index, i + 1);
+            const __m256 p2 = EightTaps<true>(low, high, across, index, i + 2);
+            const __m256 p3 = EightTaps<true>(low, high, across, index, i + 3);
+            const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
+            const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
+            const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 r0 = _mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w));
+            const __m256 a0 = _mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w));
+            const __m256 red8 = _mm256_mul_ps(r0, redScale);
+            const __m256 alpha8 = _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside);
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+            const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+            const __m256 out = _mm256_add_ps(
+                _mm256_add_ps(_mm256_mul_ps(red8, alpha8), _mm256_mul_ps(target, _mm256_sub_ps(one, alpha8))), half);
+            const __m256i whole = _mm256_cvttps_epi32(out);
+            const __m128i words =
+                _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(words, words));
+        }
     }
-    return i;
+    return steps * 8;
 }
 #endif
 
@@ -142,10 +154,10 @@ __attribute__((target("avx2"))) int BlendRedEight(const float* low, const float*
 // `lowToHigh` between the lines (Vertical: otherwise the low line alone counts).
 template <bool OneChannel, bool Vertical>
 void BlendRow(const float* low, const float* high, float lowToHigh, const int* index, const float* weight,
-              int count, int first, int rowWidth, const Vector4& color, std::uint8_t* row)
+              int count, int first, int rowWidth, const Vector4& color, std::uint8_t* row, int start = 0)
 {
     constexpr int channels = OneChannel ? 2 : 4;
-    int i = 0;
+    int i = start;
     if constexpr (OneChannel)
     {
         std::uint8_t* pixels = row + first;
@@ -165,11 +177,6 @@ void BlendRow(const float* low, const float* high, float lowToHigh, const int* i
         };
         // The last group may run past the sprite (index and weight are padded for it): those lanes
         // get no alpha, so their pixels are written back unchanged. Not past the row's end, though.
-#if defined(__x86_64__)
-        if (kHasAvx2)
-            i = BlendRedEight<Vertical>(low, high, lowToHigh, index, weight, count, first, rowWidth, red,
-                                        color.w, pixels);
-#endif
         const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
         // Four pixels' red and alpha, zero alpha in the lanes past the sprite.
         auto sample = [&](int at, __m128& r, __m128& a)
@@ -308,7 +315,30 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     const float keepWeight = quad.bilinear ? 1.f : 0.f;
     int* columnIndex = m_ColumnIndex.data();
     float* columnWeight = m_ColumnWeight.data();
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+#if defined(__SSE2__)
+    // Four columns a step, the same sums as the loop below (max(0, x) and min(1, x) as std::max
+    // and std::min pick them).
+    {
+        const __m128 atZero = _mm_set1_ps(sAtZero), perX = _mm_set1_ps(sPerX), width = _mm_set1_ps(rect.width);
+        const __m128 shift4 = _mm_set1_ps(shift), keep = _mm_set1_ps(keepWeight);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.f);
+        const __m128i last4 = _mm_set1_epi32(texelCount), lanes = _mm_set_epi32(3, 2, 1, 0);
+        for (; i + 4 <= count; i += 4)
+        {
+            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(first + i), lanes));
+            const __m128 at = _mm_add_ps(_mm_mul_ps(_mm_add_ps(atZero, _mm_mul_ps(perX, column)), width), shift4);
+            __m128i index = _mm_cvttps_epi32(at);
+            index = _mm_and_si128(index, _mm_cmpgt_epi32(index, _mm_setzero_si128()));
+            const __m128i over = _mm_cmpgt_epi32(index, last4);
+            index = _mm_or_si128(_mm_andnot_si128(over, index), _mm_and_si128(over, last4));
+            const __m128 across = _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(at, _mm_cvtepi32_ps(index))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(columnIndex + i), index);
+            _mm_storeu_ps(columnWeight + i, _mm_mul_ps(across, keep));
+        }
+    }
+#endif
+    for (; i < count; ++i)
     {
         const float at = (sAtZero + sPerX * float(first + i)) * rect.width + shift;
         const int index = std::min(std::max(int(at), 0), texelCount);
@@ -324,56 +354,72 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     const bool fullWidth = bounds.minX == 0 && bounds.maxX == texels.width - 1;
     const size_t rowBytes = size_t(target.Width()) * size_t(BytesPerPixel(target.Format()));
     std::uint8_t* bytes = target.Bytes().data();
-    for (int y = bottom; y <= top; ++y)
+
+    // The texture rows each pixel row reads and the weight between them, worked out without
+    // branches. Clear texels blend to the pixel's own value exactly, so every row is blended
+    // whole, with no branch on what the texels hold.
+    const int rowCount = top - bottom + 1;
+    m_RowLow.resize(size_t(rowCount));
+    m_RowHigh.resize(size_t(rowCount));
+    m_RowWeight.resize(size_t(rowCount));
+    // As RowsAt, written so that the compiler runs it four rows at a time.
+    const float rowShift = quad.bilinear ? 0.5f : 0.f, keepRowWeight = quad.bilinear ? 1.f : 0.f;
+    const int nextRow = quad.bilinear ? 1 : 0;
+    int* rowLow = m_RowLow.data();
+    int* rowHigh = m_RowHigh.data();
+    float* rowWeight = m_RowWeight.data();
+    for (int r = 0; r < rowCount; ++r)
     {
-        const float texelY = rect.y + (tAtZero + tPerY * float(y)) * rect.height;
-        const RowPair rows = RowsAt(texelY, bounds.minY, bounds.maxY, quad.bilinear);
-        // Pixels whose texels are all transparent stay as they are: leave them out.
-        int visibleFrom = texels.visibleFrom[rows.low], visibleTo = texels.visibleTo[rows.low];
-        if (rows.weight > 0.f)
-        {
-            visibleFrom = std::min(visibleFrom, texels.visibleFrom[rows.high]);
-            visibleTo = std::max(visibleTo, texels.visibleTo[rows.high]);
-        }
-        // A clear pair of rows leaves the pixels as they are; within a row, clear texels blend to
-        // the pixel's own value exactly, so the row is blended whole, four pixels at a time.
-        if (std::max(visibleFrom, bounds.minX) > std::min(visibleTo, bounds.maxX))
-            continue;
-        const int from = 0, to = count - 1;
-        const int* index = m_ColumnIndex.data() + from;
-        const float* weight = m_ColumnWeight.data() + from;
-        const int columns = to - from + 1;
-        std::uint8_t* row = bytes + size_t(y) * rowBytes;
-        const int channels = oneChannel ? 2 : 4;
-        const float* cache = oneChannel ? texels.redAlpha : texels.rgba;
+        const float y = rect.y + (tAtZero + tPerY * float(bottom + r)) * rect.height - rowShift;
+        const int below = FastFloor(y);
+        rowLow[r] = std::min(std::max(below, bounds.minY), bounds.maxY);
+        rowHigh[r] = std::min(std::max(below + nextRow, bounds.minY), bounds.maxY);
+        rowWeight[r] = (y - float(below)) * keepRowWeight;
+    }
+    const int* index = m_ColumnIndex.data();
+    const float* weight = m_ColumnWeight.data();
+    const int channels = oneChannel ? 2 : 4;
+    const float* cache = oneChannel ? texels.redAlpha : texels.rgba;
+    // The padded texture rows are the lines themselves.
+    const size_t stride = size_t(texels.width + 2) * size_t(channels);
+    int done = 0; // leading pixels of every row already blended
+#if defined(__x86_64__)
+    if (kHasAvx2 && oneChannel && fullWidth)
+        done = BlendRedRowsEight(cache, stride, m_RowLow.data(), m_RowHigh.data(), m_RowWeight.data(), rowCount,
+                                 index, weight, count, first, target.Width(), quad.color.x * 255.f, quad.color.w,
+                                 bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
+#endif
+    if (done >= count)
+        return;
+    for (int r = 0; r < rowCount; ++r)
+    {
+        std::uint8_t* row = bytes + size_t(bottom + r) * rowBytes;
         if (fullWidth)
         {
-            // The padded texture rows are the lines themselves.
-            const size_t stride = size_t(texels.width + 2) * size_t(channels);
-            const float* low = cache + size_t(rows.low) * stride;
-            const float* high = cache + size_t(rows.high) * stride;
+            const float* low = cache + size_t(m_RowLow[size_t(r)]) * stride;
+            const float* high = cache + size_t(m_RowHigh[size_t(r)]) * stride;
+            const float across = m_RowWeight[size_t(r)];
             if (oneChannel)
-                BlendRow<true, true>(low, high, rows.weight, index, weight, columns, first + from,
-                                     target.Width(), quad.color, row);
+                BlendRow<true, true>(low, high, across, index, weight, count, first, target.Width(), quad.color, row,
+                                     done);
             else
-                BlendRow<false, true>(low, high, rows.weight, index, weight, columns, first + from,
-                                      target.Width(), quad.color, row);
+                BlendRow<false, true>(low, high, across, index, weight, count, first, target.Width(), quad.color,
+                                      row);
             continue;
         }
-        const int entryLow = std::min(index[0], index[columns - 1]);
-        const int entryHigh = std::max(index[0], index[columns - 1]) + 1;
+        const RowPair rows{m_RowLow[size_t(r)], m_RowHigh[size_t(r)], m_RowWeight[size_t(r)]};
+        const int entryLow = std::min(index[0], index[count - 1]);
+        const int entryHigh = std::max(index[0], index[count - 1]) + 1;
         const float* line = m_Line.data();
         if (oneChannel)
         {
             FilterRow<2>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
-            BlendRow<true, false>(line, line, 0.f, index, weight, columns, first + from, target.Width(),
-                                  quad.color, row);
+            BlendRow<true, false>(line, line, 0.f, index, weight, count, first, target.Width(), quad.color, row);
         }
         else
         {
             FilterRow<4>(cache, texels.width, bounds.minX, bounds.maxX, rows, entryLow, entryHigh, m_Line);
-            BlendRow<false, false>(line, line, 0.f, index, weight, columns, first + from, target.Width(),
-                                   quad.color, row);
+            BlendRow<false, false>(line, line, 0.f, index, weight, count, first, target.Width(), quad.color, row);
         }
     }
 }

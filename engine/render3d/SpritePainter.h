@@ -12,14 +12,11 @@ class PixelBuffer;
 
 // The texels of a texture as floats 0..1, rows from the bottom, each row padded with a copy of
 // its first texel before it and of its last after it (texel x at x + 1 of width + 2): all four
-// channels, and red with alpha alone (what a one-channel target needs); and per row the first
-// and last column whose alpha is not 0 (first above last for a clear row).
+// channels, and red with alpha alone (what a one-channel target needs).
 struct SpriteTexels
 {
     const float* rgba = nullptr;
     const float* redAlpha = nullptr;
-    const int* visibleFrom = nullptr;
-    const int* visibleTo = nullptr;
     int width = 0;
     int height = 0;
 };
@@ -65,6 +62,10 @@ private:
     std::vector<float> m_Line;
     std::vector<int> m_ColumnIndex;
     std::vector<float> m_ColumnWeight;
+    // And which texture rows each row of pixels reads, with the weight between them.
+    std::vector<int> m_RowLow;
+    std::vector<int> m_RowHigh;
+    std::vector<float> m_RowWeight;
 };
 
 } // namespace engine

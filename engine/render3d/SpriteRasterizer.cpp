@@ -13,7 +13,12 @@ namespace engine
 {
 const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr<Texture2D>& texture)
 {
+    // Stamps come in runs of one brush: the last texture's entry answers without a lookup.
+    if (m_LastTexels && m_LastTexture == texture.get() && m_LastTexels->version == texture->Version())
+        return *m_LastTexels;
     Texels& entry = m_Texels[texture->InstanceId()];
+    m_LastTexture = texture.get();
+    m_LastTexels = &entry;
     if (entry.version == texture->Version() && !entry.texture.expired())
         return entry;
     entry.texture = texture;
@@ -23,8 +28,6 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
     const size_t stride = size_t(entry.width) + 2;
     entry.rgba.resize(stride * size_t(entry.height) * 4);
     entry.redAlpha.resize(stride * size_t(entry.height) * 2);
-    entry.visibleFrom.assign(size_t(entry.height), entry.width);
-    entry.visibleTo.assign(size_t(entry.height), -1);
     const PixelBuffer& pixels = texture->Pixels();
     for (int y = 0; y < entry.height; ++y)
         for (int x = -1; x <= entry.width; ++x)
@@ -38,11 +41,6 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
             entry.rgba[i * 4 + 3] = a;
             entry.redAlpha[i * 2] = r;
             entry.redAlpha[i * 2 + 1] = a;
-            if (c.a != 0 && x >= 0 && x < entry.width)
-            {
-                entry.visibleFrom[size_t(y)] = std::min(entry.visibleFrom[size_t(y)], x);
-                entry.visibleTo[size_t(y)] = x;
-            }
         }
     return entry;
 }
@@ -66,6 +64,8 @@ void SpriteRasterizer::Render(const Camera& camera)
     // Forget textures that no longer exist, so the cache never outgrows the live ones.
     for (auto it = m_Texels.begin(); it != m_Texels.end();)
         it = it->second.texture.expired() ? m_Texels.erase(it) : std::next(it);
+    m_LastTexture = nullptr;
+    m_LastTexels = nullptr;
 
     const Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
     m_Items.clear();
@@ -128,8 +128,7 @@ bool SpriteRasterizer::Prepare(const SpriteRenderer& renderer, const Matrix4x4& 
     out.quad.texelRect = rect;
     out.quad.color = glm::clamp(Vector4(tint.r, tint.g, tint.b, tint.a), Vector4(0.f), Vector4(1.f));
     out.quad.bilinear = sprite.GetTexture()->GetFilterMode() != FilterMode::Point;
-    out.texels = {texels.rgba.data(),      texels.redAlpha.data(), texels.visibleFrom.data(),
-                  texels.visibleTo.data(), texels.width,           texels.height};
+    out.texels = {texels.rgba.data(), texels.redAlpha.data(), texels.width, texels.height};
     return true;
 }
 

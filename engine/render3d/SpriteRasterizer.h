@@ -42,7 +42,6 @@ private:
         int height = 0;
         std::vector<float> rgba;
         std::vector<float> redAlpha;
-        std::vector<int> visibleFrom, visibleTo;
     };
 
     struct Prepared
@@ -58,6 +57,8 @@ private:
     std::vector<Item> m_Items;
     std::vector<Prepared> m_Prepared;
     std::unordered_map<std::int64_t, Texels> m_Texels; // by texture instance id
+    const Texture2D* m_LastTexture = nullptr;          // within one Render only
+    const Texels* m_LastTexels = nullptr;
     SpritePainter m_Painter;
 };
 
