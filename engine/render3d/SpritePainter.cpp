@@ -93,6 +93,66 @@ __attribute__((target("avx2"))) inline __m256 EightTaps(const float* low, const 
     return _mm256_add_ps(below, _mm256_mul_ps(_mm256_sub_ps(above, below), across));
 }
 
+// Texels k and k + 1 of a padded alpha row for pixels i + j and i + j + 1 (low half) and i + j + 4
+// and i + j + 5 (high half).
+__attribute__((target("avx2"))) inline __m256 AlphaPairs(const float* row, const int* index, int i, int j)
+{
+    auto pair = [row](int k, __m128 into, bool high) {
+        const auto* at = reinterpret_cast<const __m64*>(row + k);
+        return high ? _mm_loadh_pi(into, at) : _mm_loadl_pi(into, at);
+    };
+    const __m128 low = pair(index[i + j + 1], pair(index[i + j], _mm_setzero_ps(), false), true);
+    const __m128 high = pair(index[i + j + 5], pair(index[i + j + 4], _mm_setzero_ps(), false), true);
+    return _mm256_set_m128(high, low);
+}
+
+// As BlendRedRowsEight for a texture whose texels all have one red (a white brush): the red of
+// every tap is that red whatever the weights, so only alpha is read; the same bytes result.
+__attribute__((target("avx2"))) int BlendAlphaRowsEight(const float* alphaTexels, size_t stride, const int* rowLow,
+                                                        const int* rowHigh, const float* rowWeight, int rows,
+                                                        const int* index, const float* weight, int count,
+                                                        int first, int rowWidth, float red, float alpha,
+                                                        std::uint8_t* pixels, size_t rowBytes)
+{
+    const __m256 redValue = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
+    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int steps = 0;
+    while (steps * 8 < count && first + steps * 8 + 8 <= rowWidth)
+        ++steps;
+    for (int step = 0; step < steps; ++step)
+    {
+        const int i = step * 8;
+        const __m256 w = _mm256_loadu_ps(weight + i);
+        const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes));
+        std::uint8_t* row = pixels + i;
+        for (int r = 0; r < rows; ++r, row += rowBytes)
+        {
+            const float* low = alphaTexels + size_t(rowLow[r]) * stride;
+            const float* high = alphaTexels + size_t(rowHigh[r]) * stride;
+            const __m256 across = _mm256_set1_ps(rowWeight[r]);
+            const __m256 low01 = AlphaPairs(low, index, i, 0), low23 = AlphaPairs(low, index, i, 2);
+            const __m256 high01 = AlphaPairs(high, index, i, 0), high23 = AlphaPairs(high, index, i, 2);
+            const __m256 p01 = _mm256_add_ps(low01, _mm256_mul_ps(_mm256_sub_ps(high01, low01), across));
+            const __m256 p23 = _mm256_add_ps(low23, _mm256_mul_ps(_mm256_sub_ps(high23, low23), across));
+            const __m256 leftAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m256 rightAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+            const __m256 a0 = _mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w));
+            const __m256 alpha8 = _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside);
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+            const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+            const __m256 out = _mm256_add_ps(
+                _mm256_add_ps(_mm256_mul_ps(redValue, alpha8), _mm256_mul_ps(target, _mm256_sub_ps(one, alpha8))),
+                half);
+            const __m256i whole = _mm256_cvttps_epi32(out);
+            const __m128i words =
+                _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(words, words));
+        }
+    }
+    return steps * 8;
+}
+
 // The rows of a one-channel square sprite read straight from the padded texture rows, eight
 // pixels a step, as BlendRow's four-lane loop does four: row r blends texture rows rowLow[r] and
 // rowHigh[r] by rowWeight[r]. Returns how many pixels of each row it did (whole steps that fit
@@ -384,7 +444,12 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     const size_t stride = size_t(texels.width + 2) * size_t(channels);
     int done = 0; // leading pixels of every row already blended
 #if defined(__x86_64__)
-    if (kHasAvx2 && oneChannel && fullWidth)
+    if (kHasAvx2 && oneChannel && fullWidth && texels.uniformRed)
+        done = BlendAlphaRowsEight(texels.alpha, size_t(texels.width + 2), m_RowLow.data(), m_RowHigh.data(),
+                                   m_RowWeight.data(), rowCount, index, weight, count, first, target.Width(),
+                                   texels.red * (quad.color.x * 255.f), quad.color.w,
+                                   bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
+    else if (kHasAvx2 && oneChannel && fullWidth)
         done = BlendRedRowsEight(cache, stride, m_RowLow.data(), m_RowHigh.data(), m_RowWeight.data(), rowCount,
                                  index, weight, count, first, target.Width(), quad.color.x * 255.f, quad.color.w,
                                  bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);

@@ -12,11 +12,15 @@ class PixelBuffer;
 
 // The texels of a texture as floats 0..1, rows from the bottom, each row padded with a copy of
 // its first texel before it and of its last after it (texel x at x + 1 of width + 2): all four
-// channels, and red with alpha alone (what a one-channel target needs).
+// channels, red with alpha (what a one-channel target needs), and alpha alone, with the red all
+// texels share when they share one (a white brush): then a one-channel target needs only alpha.
 struct SpriteTexels
 {
     const float* rgba = nullptr;
     const float* redAlpha = nullptr;
+    const float* alpha = nullptr;
+    bool uniformRed = false;
+    float red = 0.f; // when uniformRed
     int width = 0;
     int height = 0;
 };

@@ -28,6 +28,8 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
     const size_t stride = size_t(entry.width) + 2;
     entry.rgba.resize(stride * size_t(entry.height) * 4);
     entry.redAlpha.resize(stride * size_t(entry.height) * 2);
+    entry.alpha.resize(stride * size_t(entry.height));
+    entry.uniformRed = true;
     const PixelBuffer& pixels = texture->Pixels();
     for (int y = 0; y < entry.height; ++y)
         for (int x = -1; x <= entry.width; ++x)
@@ -41,6 +43,8 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
             entry.rgba[i * 4 + 3] = a;
             entry.redAlpha[i * 2] = r;
             entry.redAlpha[i * 2 + 1] = a;
+            entry.alpha[i] = a;
+            entry.uniformRed = entry.uniformRed && r == entry.redAlpha[0];
         }
     return entry;
 }
@@ -128,7 +132,8 @@ bool SpriteRasterizer::Prepare(const SpriteRenderer& renderer, const Matrix4x4& 
     out.quad.texelRect = rect;
     out.quad.color = glm::clamp(Vector4(tint.r, tint.g, tint.b, tint.a), Vector4(0.f), Vector4(1.f));
     out.quad.bilinear = sprite.GetTexture()->GetFilterMode() != FilterMode::Point;
-    out.texels = {texels.rgba.data(), texels.redAlpha.data(), texels.width, texels.height};
+    out.texels = {texels.rgba.data(),  texels.redAlpha.data(), texels.alpha.data(), texels.uniformRed,
+                  texels.redAlpha[0], texels.width,           texels.height};
     return true;
 }
 

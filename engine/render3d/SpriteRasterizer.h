@@ -42,6 +42,8 @@ private:
         int height = 0;
         std::vector<float> rgba;
         std::vector<float> redAlpha;
+        std::vector<float> alpha;
+        bool uniformRed = true;
     };
 
     struct Prepared

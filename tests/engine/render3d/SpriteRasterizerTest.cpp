@@ -133,6 +133,24 @@ TEST_F(MaskRig, AlphaBlendsOverTheClearColour)
     EXPECT_EQ(Texel(0, 0), Color32(255, 0, 0, 255)); // the clear colour outside the stamps
 }
 
+TEST_F(MaskRig, OneChannelTargetsKeepTheRedOfABrushThatIsNotWhite)
+{
+    // The left half of the brush dark red, the right half bright: point sampled, each shows.
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            pixels.emplace_back(std::uint8_t(x < 2 ? 64 : 255), 0, 0, 255);
+    texture->SetPixels32(pixels);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->Apply();
+    brush = std::make_shared<Sprite>(texture, Rect(0.f, 0.f, 4.f, 4.f), Vector2(0.5f, 0.5f), 4.f);
+    Stamp(0.5f, 0.5f, Color::white, 16.f);
+    world.Step();
+    EXPECT_EQ(Texel(122, 128).r, 64);
+    EXPECT_EQ(Texel(133, 128).r, 255);
+}
+
 TEST_F(MaskRig, SortingOrderThenDistanceDecideWhatIsOnTop)
 {
     UseTarget(RenderTextureFormat::ARGB32);
