@@ -79,15 +79,12 @@ void FilterRow(const float* texels, int width, int minX, int maxX, const RowPair
 // loop below (no fused multiply-add), so either gives the same bytes.
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 
-// Pixel k's (red, alpha) pairs in the low half, pixel k + 4's in the high half.
-template <bool Vertical>
+// Pixel k's (red, alpha) pairs in the low half, pixel k + 4's in the high half, between the rows.
 __attribute__((target("avx2"))) inline __m256 EightTaps(const float* low, const float* high, __m256 across,
                                                         const int* index, int k)
 {
     const __m256 below =
         _mm256_set_m128(_mm_loadu_ps(low + size_t(index[k + 4]) * 2), _mm_loadu_ps(low + size_t(index[k]) * 2));
-    if constexpr (!Vertical)
-        return below;
     const __m256 above =
         _mm256_set_m128(_mm_loadu_ps(high + size_t(index[k + 4]) * 2), _mm_loadu_ps(high + size_t(index[k]) * 2));
     return _mm256_add_ps(below, _mm256_mul_ps(_mm256_sub_ps(above, below), across));
@@ -106,62 +103,18 @@ __attribute__((target("avx2"))) inline __m256 AlphaPairs(const float* row, const
     return _mm256_set_m128(high, low);
 }
 
-// As BlendRedRowsEight for a texture whose texels all have one red (a white brush): the red of
-// every tap is that red whatever the weights, so only alpha is read; the same bytes result.
-__attribute__((target("avx2"))) int BlendAlphaRowsEight(const float* alphaTexels, size_t stride, const int* rowLow,
-                                                        const int* rowHigh, const float* rowWeight, int rows,
-                                                        const int* index, const float* weight, int count,
-                                                        int first, int rowWidth, float red, float alpha,
-                                                        std::uint8_t* pixels, size_t rowBytes)
-{
-    const __m256 redValue = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
-    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    int steps = 0;
-    while (steps * 8 < count && first + steps * 8 + 8 <= rowWidth)
-        ++steps;
-    for (int step = 0; step < steps; ++step)
-    {
-        const int i = step * 8;
-        const __m256 w = _mm256_loadu_ps(weight + i);
-        const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes));
-        std::uint8_t* row = pixels + i;
-        for (int r = 0; r < rows; ++r, row += rowBytes)
-        {
-            const float* low = alphaTexels + size_t(rowLow[r]) * stride;
-            const float* high = alphaTexels + size_t(rowHigh[r]) * stride;
-            const __m256 across = _mm256_set1_ps(rowWeight[r]);
-            const __m256 low01 = AlphaPairs(low, index, i, 0), low23 = AlphaPairs(low, index, i, 2);
-            const __m256 high01 = AlphaPairs(high, index, i, 0), high23 = AlphaPairs(high, index, i, 2);
-            const __m256 p01 = _mm256_add_ps(low01, _mm256_mul_ps(_mm256_sub_ps(high01, low01), across));
-            const __m256 p23 = _mm256_add_ps(low23, _mm256_mul_ps(_mm256_sub_ps(high23, low23), across));
-            const __m256 leftAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
-            const __m256 rightAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
-            const __m256 a0 = _mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w));
-            const __m256 alpha8 = _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside);
-            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
-            const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-            const __m256 out = _mm256_add_ps(
-                _mm256_add_ps(_mm256_mul_ps(redValue, alpha8), _mm256_mul_ps(target, _mm256_sub_ps(one, alpha8))),
-                half);
-            const __m256i whole = _mm256_cvttps_epi32(out);
-            const __m128i words =
-                _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(words, words));
-        }
-    }
-    return steps * 8;
-}
-
 // The rows of a one-channel square sprite read straight from the padded texture rows, eight
 // pixels a step, as BlendRow's four-lane loop does four: row r blends texture rows rowLow[r] and
-// rowHigh[r] by rowWeight[r]. Returns how many pixels of each row it did (whole steps that fit
-// in the target's row); the rest is BlendRow's.
-__attribute__((target("avx2"))) int BlendRedRowsEight(const float* texels, size_t stride, const int* rowLow,
-                                                      const int* rowHigh, const float* rowWeight, int rows,
-                                                      const int* index, const float* weight, int count, int first,
-                                                      int rowWidth, float red, float alpha, std::uint8_t* pixels,
-                                                      size_t rowBytes)
+// rowHigh[r] by rowWeight[r]. AlphaOnly: the texels all have one red (a white brush), so the red
+// of every tap is that red whatever the weights and only the alpha rows are read; `red` is then
+// that red times the colour's, scaled to bytes; the same bytes result. Returns how many pixels of
+// each row it did (whole steps that fit in the target's row); the rest is BlendRow's.
+template <bool AlphaOnly>
+__attribute__((target("avx2"))) int BlendRowsEight(const float* texels, size_t stride, const int* rowLow,
+                                                   const int* rowHigh, const float* rowWeight, int rows,
+                                                   const int* index, const float* weight, int count, int first,
+                                                   int rowWidth, float red, float alpha, std::uint8_t* pixels,
+                                                   size_t rowBytes)
 {
     const __m256 redScale = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
     const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
@@ -181,19 +134,33 @@ __attribute__((target("avx2"))) int BlendRedRowsEight(const float* texels, size_
             const float* low = texels + size_t(rowLow[r]) * stride;
             const float* high = texels + size_t(rowHigh[r]) * stride;
             const __m256 across = _mm256_set1_ps(rowWeight[r]);
-            const __m256 p0 = EightTaps<true>(low, high, across, index, i);
-            const __m256 p1 = EightTaps<true>(low, high, across, index, i + 1);
-            const __m256 p2 = EightTaps<true>(low, high, across, index, i + 2);
-            const __m256 p3 = EightTaps<true>(low, high, across, index, i + 3);
-            const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
-            const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
-            const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
-            const __m256 leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
-            const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
-            const __m256 rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
-            const __m256 r0 = _mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w));
+            __m256 red8, leftAlpha, rightAlpha;
+            if constexpr (AlphaOnly)
+            {
+                const __m256 low01 = AlphaPairs(low, index, i, 0), low23 = AlphaPairs(low, index, i, 2);
+                const __m256 high01 = AlphaPairs(high, index, i, 0), high23 = AlphaPairs(high, index, i, 2);
+                const __m256 p01 = _mm256_add_ps(low01, _mm256_mul_ps(_mm256_sub_ps(high01, low01), across));
+                const __m256 p23 = _mm256_add_ps(low23, _mm256_mul_ps(_mm256_sub_ps(high23, low23), across));
+                leftAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+                rightAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+                red8 = redScale;
+            }
+            else
+            {
+                const __m256 p0 = EightTaps(low, high, across, index, i);
+                const __m256 p1 = EightTaps(low, high, across, index, i + 1);
+                const __m256 p2 = EightTaps(low, high, across, index, i + 2);
+                const __m256 p3 = EightTaps(low, high, across, index, i + 3);
+                const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
+                const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
+                const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+                const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+                leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+                rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+                red8 = _mm256_mul_ps(_mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w)),
+                                     redScale);
+            }
             const __m256 a0 = _mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w));
-            const __m256 red8 = _mm256_mul_ps(r0, redScale);
             const __m256 alpha8 = _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside);
             const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
             const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
@@ -445,14 +412,14 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     int done = 0; // leading pixels of every row already blended
 #if defined(__x86_64__)
     if (kHasAvx2 && oneChannel && fullWidth && texels.uniformRed)
-        done = BlendAlphaRowsEight(texels.alpha, size_t(texels.width + 2), m_RowLow.data(), m_RowHigh.data(),
-                                   m_RowWeight.data(), rowCount, index, weight, count, first, target.Width(),
-                                   texels.red * (quad.color.x * 255.f), quad.color.w,
-                                   bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
+        done = BlendRowsEight<true>(texels.alpha, size_t(texels.width + 2), m_RowLow.data(), m_RowHigh.data(),
+                                    m_RowWeight.data(), rowCount, index, weight, count, first, target.Width(),
+                                    texels.red * (quad.color.x * 255.f), quad.color.w,
+                                    bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
     else if (kHasAvx2 && oneChannel && fullWidth)
-        done = BlendRedRowsEight(cache, stride, m_RowLow.data(), m_RowHigh.data(), m_RowWeight.data(), rowCount,
-                                 index, weight, count, first, target.Width(), quad.color.x * 255.f, quad.color.w,
-                                 bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
+        done = BlendRowsEight<false>(cache, stride, m_RowLow.data(), m_RowHigh.data(), m_RowWeight.data(),
+                                     rowCount, index, weight, count, first, target.Width(), quad.color.x * 255.f,
+                                     quad.color.w, bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
 #endif
     if (done >= count)
         return;
