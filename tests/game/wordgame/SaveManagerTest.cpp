@@ -5,6 +5,7 @@
 #include "game/wordgame/save/LC_SaveManager.h"
 
 #include <csignal>
+#include <iostream>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,7 @@ TEST_F(SaveManagerTest, SavesSurviveAKillAtAnyMoment)
         minimum = std::max(state, last - 1);
         // The parent's manager is left as it is: destroying it would write its stale state.
     }
+    std::cout << "kills that landed while the child was writing: " << midRun << " of 50\n";
     EXPECT_GT(midRun, 25) << "most kills should land while the child is still writing";
 }
 
