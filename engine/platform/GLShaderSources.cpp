@@ -178,12 +178,14 @@ void main()
 }
 )";
 
+// Sprites, lines and trails; the material's offset and scale move a line's texture along it.
 constexpr std::string_view kSprite = R"(
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 void main()
 {
-    o_Color = texture(_MainTex, v_Uv) * v_Color * _Color;
+    o_Color = texture(_MainTex, TransformUv(_MainTex_ST)) * v_Color * _Color;
 }
 )";
 

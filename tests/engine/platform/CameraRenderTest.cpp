@@ -7,6 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render3d/Camera.h"
+#include "engine/render3d/LineRenderer.h"
+#include "engine/render3d/Texture2D.h"
 #include "engine/render3d/Material.h"
 #include "engine/render3d/Mesh.h"
 #include "engine/render3d/MeshFilter.h"
@@ -161,3 +163,24 @@ TEST_F(CameraRenderTest, BackFacesAreCulledAndUnknownShadersDrawLit)
     EXPECT_EQ(warnings, 1); // once, not every frame
 }
 } // namespace
+
+TEST_F(CameraRenderTest, ALineScrollsItsTextureByTheMaterialsOffset)
+{
+    // Red on the first half of the texture, blue on the second: u runs along the line.
+    auto texture = std::make_shared<Texture2D>(4, 1);
+    texture->SetPixels(std::vector<Color>{Color::red, Color::red, Color::blue, Color::blue});
+    texture->SetFilterMode(FilterMode::Point);
+    texture->Apply();
+    auto material = std::make_shared<Material>(Shader::Find(BuiltinShaders::Sprite));
+    material->SetMainTexture(texture);
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-1.5f, 0.f, 0.f}, {1.5f, 0.f, 0.f}});
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.5f);
+    line->SetSharedMaterial(material);
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(20, 32), Color::red));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(44, 32), Color::blue));
+    material->SetMainTextureOffset(Vector2(0.5f, 0.f));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(20, 32), Color::blue));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(44, 32), Color::red));
+}
