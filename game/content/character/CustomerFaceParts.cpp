@@ -98,18 +98,20 @@ std::vector<Vector2> LipOutline(float margin)
     return points;
 }
 
-// The liner's path along the upper lash line out to a small wing.
+// The liner's path along the upper lash line of the open eye (the eyeliner opens both eyes),
+// out to a small wing.
 std::vector<Vector2> LinerPath(bool left)
 {
     const Vector2 eye = left ? FaceLayout::LeftEye : FaceLayout::RightEye;
     const float out = left ? -1.f : 1.f;
     std::vector<Vector2> points;
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i <= 12; ++i)
     {
-        const float x = -0.9f + 1.9f * float(i) / 10.f;
-        points.emplace_back(eye.x + out * x * FaceLayout::EyeHalfWidth, eye.y + 0.006f + 0.01f * std::max(0.f, x));
+        const float x = -0.92f + 1.9f * float(i) / 12.f;
+        const float lid = FaceLayout::EyeOpeningUp * std::pow(std::max(0.f, 1.f - x * x), 0.65f);
+        points.emplace_back(eye.x + out * x * FaceLayout::EyeHalfWidth, eye.y + lid + 0.004f);
     }
-    points.emplace_back(eye.x + out * FaceLayout::EyeHalfWidth * 1.35f, eye.y + 0.03f);
+    points.emplace_back(eye.x + out * FaceLayout::EyeHalfWidth * 1.3f, eye.y + 0.024f);
     return points;
 }
 

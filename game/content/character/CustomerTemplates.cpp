@@ -1,6 +1,7 @@
 #include "game/content/character/CustomerTemplates.h"
 
 #include "engine/math/QuaternionMath.h"
+#include "engine/object/Layers.h"
 #include "engine/object/Object.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/BuiltinShaders.h"
@@ -236,6 +237,7 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
 {
     const bool male = look.gender == CharacterGender::Male;
     const HeadGeometry& head = HeadGeometry::For(look.headShape);
+    engine::LayerMask::SetLayerName(CustomerLayout::LipsLayer, CustomerLayout::LipsTag);
     GameObject* root = Child(parent, look.name);
     auto* modelRefs = root->AddComponent<CharacterModelRefs>();
     auto* animator = root->AddComponent<engine::Animator>();

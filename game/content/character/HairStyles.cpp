@@ -123,6 +123,7 @@ float Coverage(const CutShape& cut, float phi, float faceV, float drop)
         const float sweep = cut.fringeSide == 0.f ? 1.f : engine::Mathf::Clamp01(0.5f + 0.5f * cut.fringeSide * phi / 60.f);
         line -= cut.fringe * sweep * (1.f - SmoothEdge(40.f, 75.f, side));
     }
+    line += 0.012f * (side / 30.f) * (side / 30.f) * (1.f - SmoothEdge(25.f, 45.f, side)); // a rounded hairline
     line += 0.05f * SmoothEdge(30.f, 70.f, side) * (cut.fringe > 0.f ? 0.3f : 1.f); // temples
     const float sideLine = cut.sideDown < 0.f ? -10.f : cut.sideDown;
     const float backLine = cut.backDown < 0.f ? -10.f : cut.backDown;
@@ -218,25 +219,36 @@ HairModel BuildModel(HairCut which, CustomerLayout::HeadShape headShape)
     {
         std::vector<Vector3> centres;
         std::vector<Vector2> radii;
-        const float startY = cut.tail == 1 ? -0.01f : cut.tail == 2 ? head.ry * 0.55f : head.ry + cut.offset;
-        const float startZ = cut.tail == 3 ? -0.02f : -(head.rz + cut.offset) * std::sqrt(std::max(0.f, 1.f - (startY / head.ry) * (startY / head.ry)));
-        const int steps = cut.tail == 3 ? 4 : 9;
+        const int steps = cut.tail == 3 ? 4 : 12;
         for (int k = 0; k <= steps; ++k)
         {
             const float t = float(k) / float(steps);
             if (cut.tail == 3)
             {
-                centres.emplace_back(0.f, startY + 0.035f * t, startZ - 0.01f * t);
+                // A knot on the crown.
+                centres.emplace_back(0.f, head.ry + cut.offset + 0.035f * t, -0.02f - 0.01f * t);
                 const float r = 0.018f + 0.012f * std::sin(t * 3.1f);
                 radii.emplace_back(r, r);
             }
-            else
+            else if (cut.tail == 2)
             {
-                const float length = cut.tail == 1 ? 0.2f : 0.24f;
-                centres.emplace_back(0.015f * std::sin(t * 2.f), startY - length * t * t * 0.9f - 0.02f * t,
-                                     startZ - 0.035f * t + 0.01f * t * t);
+                // Tied high at the back, falling down behind.
+                const float startY = head.ry * 0.55f;
+                centres.emplace_back(0.015f * std::sin(t * 2.f), startY - 0.22f * t * t - 0.02f * t,
+                                     -(head.rz + cut.offset) * 0.85f - 0.035f * t + 0.01f * t * t);
                 const float r = 0.022f * (1.f - 0.65f * t) + 0.004f;
                 radii.emplace_back(r, r * 0.8f);
+            }
+            else
+            {
+                // Tied low at the nape and brought forward over the shoulder on the +x side, so
+                // the face camera sees it.
+                const float angle = (175.f - 95.f * std::min(t * 1.6f, 1.f)) * kDeg;
+                const float around = head.rx * 1.05f + 0.02f * t;
+                const float y = -0.035f - 0.2f * t;
+                centres.emplace_back(around * std::sin(angle), y, (head.rz * 1.05f + 0.01f * t) * std::cos(angle) + 0.06f * t * t);
+                const float r = 0.02f * (1.f - 0.55f * t) + 0.005f;
+                radii.emplace_back(r, r * 0.85f);
             }
         }
         const int first = main.VertexCount();

@@ -1,6 +1,7 @@
 #include "CustomerFixture.h"
 
 #include "engine/math/QuaternionMath.h"
+#include "engine/object/Layers.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/character/face/CharacterEyebrow.h"
 #include "game/character/outfit/CharacterHairRefs.h"
@@ -122,7 +123,7 @@ TEST(Turns, CollidersTakeTurnsWithTheFace)
     hub->SetLipsCollider(false);
     EXPECT_TRUE(active(hub->faceCollider));
     EXPECT_EQ(hub->lipsCollider->Tag(), "Lips");
-    EXPECT_EQ(hub->lipsCollider->Layer(), CustomerLayout::LipsLayer);
+    EXPECT_EQ(hub->lipsCollider->Layer(), engine::LayerMask::NameToLayer("Lips"));
 }
 
 TEST(Turns, TheHairToolSetsTheColliderOfTheHairInUse)
