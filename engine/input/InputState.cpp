@@ -33,6 +33,7 @@ InputState& InputState::Get()
     InputState& state = engine.Service<InputState>();
     state.m_SampleHook =
         engine.AddScopedPhaseHook(FramePhase::Input, [&state] { state.Sample(Time::UnscaledDeltaTime()); }, SampleHookOrder);
+    state.m_FixedStepHook = engine.AddScopedPhaseHook(FramePhase::FixedUpdate, [&state] { state.m_FixedStepSinceSample = true; });
     return state;
 }
 
@@ -94,6 +95,35 @@ void InputState::Sample(float deltaTime)
         if (!Contains(m_ChangedFingers, touch.fingerId))
             touch.phase = touch.deltaPosition == Vector2(0.f) ? TouchPhase::Stationary : TouchPhase::Moved;
     DriveMouseFromTouch();
+    CarryFixedEdges();
+}
+
+const InputState::ButtonState& InputState::Mouse(int button) const
+{
+    return Time::InFixedTimeStep() ? m_FixedMouse[size_t(button)] : m_Mouse[size_t(button)];
+}
+
+const InputState::ButtonState& InputState::Key(int key) const
+{
+    return Time::InFixedTimeStep() ? m_FixedKeys[size_t(key)] : m_Keys[size_t(key)];
+}
+
+void InputState::CarryFixedEdges()
+{
+    auto carry = [this](auto& fixed, const auto& frame)
+    {
+        for (size_t i = 0; i < frame.size(); ++i)
+        {
+            ButtonState& to = fixed[i];
+            const ButtonState& from = frame[i];
+            to.held = from.held;
+            to.down = from.down || (!m_FixedStepSinceSample && to.down);
+            to.up = from.up || (!m_FixedStepSinceSample && to.up);
+        }
+    };
+    carry(m_FixedMouse, m_Mouse);
+    carry(m_FixedKeys, m_Keys);
+    m_FixedStepSinceSample = false;
 }
 
 bool InputState::Apply(const Event& event)

@@ -56,8 +56,9 @@ public:
         bool down = false;
         bool up = false;
     };
-    const ButtonState& Mouse(int button) const { return m_Mouse[button]; }
-    const ButtonState& Key(int key) const { return m_Keys[key]; }
+    // Inside a fixed step these answer with the fixed steps' edges (see m_FixedMouse).
+    const ButtonState& Mouse(int button) const;
+    const ButtonState& Key(int key) const;
     Vector2 MousePosition() const { return m_MousePosition; }
     Vector2 MouseDelta() const { return m_MousePosition - m_MousePositionAtFrameStart; }
     Vector2 ScrollDelta() const { return m_ScrollDelta; }
@@ -97,7 +98,15 @@ private:
     Vector3 m_Acceleration{0.f};
     float m_DeltaTime = 0.f;
     bool m_MouseSeen = false;
+    // What the fixed steps see: every fixed step of a frame sees that frame's presses and
+    // releases; the edges of a frame that ran no fixed step are carried to the next fixed step,
+    // so a tool stepping in FixedUpdate never misses a tap. Held states are always current.
+    std::array<ButtonState, MouseButtons> m_FixedMouse{};
+    std::array<ButtonState, KeyCount> m_FixedKeys{};
+    bool m_FixedStepSinceSample = true;
+    void CarryFixedEdges();
     PhaseHook m_SampleHook; // none without an engine
+    PhaseHook m_FixedStepHook;
 };
 
 } // namespace engine
