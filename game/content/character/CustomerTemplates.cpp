@@ -190,10 +190,12 @@ void BuildVipOutfit(engine::Transform* model, const CustomerLooks::Look& look, C
         const auto& suit = Outfits::VipSuit();
         auto jacket = NewMaterial(Shaders::Standard, "VipSuit", Color::white, Outfits::VipTextures(2)[0]);
         auto shirt = NewMaterial(Shaders::Standard, "VipShirt", Color(0.95f, 0.95f, 0.97f));
+        auto tie = NewMaterial(Shaders::Standard, "VipTie", Color(0.62f, 0.08f, 0.14f));
+        tie->SetFloat("_Smoothness", 0.6f);
         GameObject* top = Child(model, "Shirt0");
         AddMesh(top, suit[0], {jacket});
         GameObject* front = Child(top->GetTransform(), "ShirtAndTie");
-        AddMesh(front, suit[2], {shirt});
+        AddMesh(front, suit[2], {shirt, tie});
         GameObject* bottom = Child(model, "Pants0");
         AddMesh(bottom, suit[1], {jacket});
         hub.Shirts.emplace_back(top);

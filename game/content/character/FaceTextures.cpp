@@ -87,8 +87,10 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Skin(const SkinLook& look, cons
     painter.SoftEllipse(Vector2(0.5f, 0.245f), Vector2(0.07f, 0.015f), Color(0.85f, 0.78f, 0.76f, 0.5f), 0.2f);
     if (look.male)
         painter.Blend(Color(0.78f, 0.76f, 0.8f, 0.35f), [](float u, float v) {
-            return (1.f - SmoothEdge(0.3f, 0.4f, std::abs(u - 0.5f))) * (1.f - SmoothEdge(0.24f, 0.36f, v)) *
-                   SmoothEdge(0.02f, 0.06f, v) * (v > 0.31f || v < 0.25f ? 1.f : 0.3f);
+            // A shaved jaw's shadow, lighter over the lips.
+            const float lips = SmoothEdge(0.23f, 0.26f, v) * (1.f - SmoothEdge(0.31f, 0.34f, v));
+            return (1.f - SmoothEdge(0.3f, 0.4f, std::abs(u - 0.5f))) * (1.f - SmoothEdge(0.3f, 0.38f, v)) *
+                   SmoothEdge(0.02f, 0.06f, v) * (1.f - 0.7f * lips);
         });
     if (look.freckles > 0.f)
         painter.Blend(Color(0.7f, 0.5f, 0.4f, look.freckles), [&](float u, float v) {

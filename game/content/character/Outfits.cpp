@@ -355,19 +355,21 @@ const Outfits::Meshes& Outfits::VipSuit()
     static const Meshes suit = [] {
         const Pose pose{true};
         MeshBuilder jacket, trousers, shirt;
-        AddTorso(jacket, true, 0.022f, 0.51f);
+        AddTorso(jacket, true, 0.022f);
         AddArms(jacket, pose, 0.018f, 0.96f);
         for (float s : {-1.f, 1.f})
             jacket.AddBox(Vector3(s * 0.07f, 0.41f, 0.128f), Vector3(0.035f, 0.1f, 0.01f),
                           engine::QuaternionMath::Euler(-6.f, 0.f, s * 16.f));
         AddPelvis(trousers, 0.012f);
         AddLegs(trousers, pose, 0.013f, 0.97f);
-        // The shirt front and tie between the lapels, and the collar.
+        // The shirt front between the lapels and the collar; the tie is the shirt's second part.
         shirt.AddBox(Vector3(0.f, 0.43f, 0.122f), Vector3(0.045f, 0.09f, 0.006f), engine::QuaternionMath::Euler(-8.f, 0.f, 0.f));
-        shirt.AddBox(Vector3(0.f, 0.41f, 0.13f), Vector3(0.014f, 0.075f, 0.006f), engine::QuaternionMath::Euler(-8.f, 0.f, 0.f));
         for (float s : {-1.f, 1.f})
-            shirt.AddBox(Vector3(s * 0.035f, 0.525f, 0.06f), Vector3(0.03f, 0.012f, 0.03f),
-                         engine::QuaternionMath::Euler(-25.f, s * 25.f, s * -20.f));
+            shirt.AddBox(Vector3(s * 0.028f, 0.535f, 0.062f), Vector3(0.022f, 0.008f, 0.018f),
+                         engine::QuaternionMath::Euler(-35.f, s * 25.f, s * -15.f));
+        shirt.SetSubMesh(1);
+        shirt.AddBox(Vector3(0.f, 0.41f, 0.131f), Vector3(0.013f, 0.085f, 0.005f), engine::QuaternionMath::Euler(-8.f, 0.f, 0.f));
+        shirt.AddBox(Vector3(0.f, 0.505f, 0.118f), Vector3(0.016f, 0.012f, 0.007f), engine::QuaternionMath::Euler(-8.f, 0.f, 0.f));
         return Meshes{jacket.Build("VipSuitJacket"), trousers.Build("VipSuitTrousers"), shirt.Build("VipSuitShirt")};
     }();
     return suit;

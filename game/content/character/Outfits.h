@@ -22,7 +22,7 @@ public:
     // A VIP woman's dress, blouse and suit: the tops and the bottoms at the same index.
     static const Meshes& VipTops();
     static const Meshes& VipBottoms();
-    // The male VIP's suit: jacket, trousers, and the shirt with its tie.
+    // The male VIP's suit: jacket, trousers, and the shirt (its second part the tie).
     static const Meshes& VipSuit();
     // A phone held in the right hand.
     static const std::shared_ptr<engine::Mesh>& Phone();
