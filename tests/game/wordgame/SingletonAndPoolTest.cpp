@@ -42,34 +42,41 @@ TEST(WordGameSingletonTest, TheFirstToWakeWinsAndALaterOneWarnsButStays)
     EXPECT_EQ(world.Log().Count(LogType::Warning), 3);
 }
 
+// Wakes before the singletons that follow it on the same object.
+class EarlyProbe : public engine::Behaviour
+{
+    ENGINE_COMPONENT(EarlyProbe)
+public:
+    void Awake() override
+    {
+        templateExists = TemplateManager::Exists();
+        gameExists = GameController::Exists();
+    }
+    bool templateExists = true, gameExists = false;
+};
+
 TEST(WordGameSingletonTest, ExistsSearchesOnlyInTheWordGameCopy)
 {
     engine::TestWorld world;
     GameObject* holder = GameObject::Create("Holder");
     holder->SetActive(false);
+    auto* probe = holder->AddComponent<EarlyProbe>();
     auto* manager = holder->AddComponent<TemplateManager>();
     auto* controller = holder->AddComponent<GameController>();
-    // Neither has woken, so neither registered itself.
-    EXPECT_FALSE(TemplateManager::Exists());
-    EXPECT_FALSE(GameController::Exists()) << "an inactive object is not found by the search";
     holder->SetActive(true);
-    EXPECT_TRUE(TemplateManager::Exists());
-    EXPECT_TRUE(GameController::Exists());
+    EXPECT_FALSE(probe->templateExists) << "the template's copy only knows a registered instance";
+    EXPECT_TRUE(probe->gameExists) << "the game's copy finds one that has not woken yet";
+    EXPECT_EQ(TemplateManager::Instance(), manager);
+    EXPECT_EQ(GameController::Instance(), controller);
 
+    // A destroyed instance reads as none, and the next call searches again.
     engine::Object::DestroyImmediate(holder);
     EXPECT_FALSE(TemplateManager::Exists());
     EXPECT_EQ(TemplateManager::Instance(), nullptr);
     EXPECT_TRUE(world.Log().Contains(LogType::Warning,
                                      "[SingletonComponent] Returning null instance for component of type TemplateManager."));
     EXPECT_EQ(GameController::Instance(), nullptr);
-    (void)manager;
-    (void)controller;
-
-    // A destroyed instance is searched for again, and an unwoken one is found by the search.
-    GameObject* later = GameObject::Create("Later");
-    later->SetActive(false);
-    auto* next = later->AddComponent<GameController>();
-    later->SetActive(true);
+    auto* next = GameObject::Create("Later")->AddComponent<GameController>();
     EXPECT_EQ(GameController::Instance(), next);
 }
 
