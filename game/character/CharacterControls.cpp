@@ -24,7 +24,7 @@
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/salon/Accessory.h"
-#include "game/tools/PiercingPoint.h"
+#include "game/tools/piercing/PiercingPoint.h"
 
 #include <array>
 #include <cmath>

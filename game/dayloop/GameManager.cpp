@@ -1,6 +1,7 @@
 #include "game/dayloop/GameManager.h"
 
 #include "engine/log/Debug.h"
+#include "game/core/SoundsController.h"
 
 void GameManager::Initialize()
 {
@@ -8,6 +9,14 @@ void GameManager::Initialize()
         data->Initialize();
     else
         engine::Debug::LogError("GameManager has no game data");
+    if (GameplayController* gameplay = m_Gameplay.Get())
+        gameplay->Initialize();
+    if (ToolSkinView* skins = m_toolSkinView.Get(); skins && skins->toolSkinDataObject)
+    {
+        // The authored catalogue keeps the default states; the game works on its copy.
+        skins->toolSkinDataObject = std::make_shared<ToolSkinData>(*skins->toolSkinDataObject);
+        skins->toolSkinDataObject->LoadPrefsData();
+    }
 }
 
 bool GameManager::IsMaleVipLevel(int /*vipLevel*/) const
@@ -19,8 +28,23 @@ bool GameManager::IsMaleVipLevel(int /*vipLevel*/) const
     return tone != nullptr && tone->IsMale();
 }
 
+void GameManager::PlayConfetti()
+{
+    if (engine::ParticleSystem* confetti = m_ConfettiParticle.Get(); confetti && !confetti->IsPlaying())
+    {
+        confetti->GetTransform()->SetPosition(engine::Vector3(0.f));
+        confetti->Play();
+        if (engine::ParticleSystem* dollars = m_DollarParticle.Get(); dollars && isVIPLevel)
+            dollars->Play();
+    }
+    SoundsController::PlaySound(SoundType::Confetti);
+}
+
 void GameManager::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameData);
     remap(m_Gameplay);
+    remap(m_toolSkinView);
+    remap(m_ConfettiParticle);
+    remap(m_DollarParticle);
 }

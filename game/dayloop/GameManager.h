@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/object/Ref.h"
+#include "engine/render3d/ParticleSystem.h"
 #include "game/core/CharactersData.h"
 #include "game/core/GameDataController.h"
 #include "game/core/Singleton.h"
 #include "game/dayloop/GameplayController.h"
+#include "game/salon/ToolSkinView.h"
 
 #include <memory>
 #include <vector>
@@ -14,11 +16,16 @@ class GameManager : public Singleton<GameManager>
     ENGINE_COMPONENT(GameManager)
 
 public:
-    // Start-up, once, from the scene start-up: the game data first.
+    // Start-up, once, from the scene start-up: the game data, the in-level controller, then the
+    // skin picker's private copy of the skin catalogue with the stored states.
     void Initialize();
 
     // Whether the VIP customer of the stored VIP level number is male; the argument is not used.
     bool IsMaleVipLevel(int vipLevel) const;
+
+    // The in-level confetti at the world origin unless a burst still plays, the dollar burst on
+    // VIP levels, and the "Confetti" sound.
+    void PlayConfetti();
 
     // The lobby's blur behind a dialogue (the cross-promotion, the word-game help request).
     // Note: the lobby's backdrop comes with the lobby; until then only the state is kept.
@@ -29,8 +36,13 @@ public:
     engine::Ref<GameDataController> m_GameData;
     // The in-level controller of the current customer.
     engine::Ref<GameplayController> m_Gameplay;
+    // The skin picker; its catalogue is the live one every tool reads.
+    engine::Ref<ToolSkinView> m_toolSkinView;
     std::shared_ptr<const CharactersData> m_CharacterInfo;
     std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
+    // The in-level bursts; the particle controller takes them over with the day loop.
+    engine::Ref<engine::ParticleSystem> m_ConfettiParticle;
+    engine::Ref<engine::ParticleSystem> m_DollarParticle;
     bool isVIPLevel = false;
     // The customer for levels 1 to 5.
     std::vector<int> InitialCharaters{1, 2, 5, 6, 0};

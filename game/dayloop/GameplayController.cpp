@@ -1,17 +1,70 @@
 #include "game/dayloop/GameplayController.h"
 
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/object/Instantiate.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
 #include "game/character/face/CharacterBeard.h"
 #include "game/character/face/CharacterEyebrow.h"
+#include "game/character/face/CharacterEyesControls.h"
+#include "game/character/face/CharacterFaceSkin.h"
 #include "game/core/GameConst.h"
+#include "game/core/HapticsController.h"
+#include "game/core/SoundsController.h"
+#include "game/core/TweenExt.h"
+#include "game/core/Utils.h"
+#include "game/dayloop/EventsManager.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayWorldRefs.h"
+#include "game/tools/blackheads/CharacterBlackheads.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/AbstractTool.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
+
+namespace
+{
+constexpr float kFirstToolDelay = 0.5f;
+constexpr float kNextToolDelay = 1.5f;
+constexpr float kToolSlideSeconds = 0.2f;
+constexpr float kHideRise = 10.f;
+constexpr float kHideSeconds = 0.5f;
+constexpr float kResetMoveSeconds = 1.f;
+constexpr float kLevelCompletedDelay = 1.f;
+
+void SetActive(engine::Component* component, bool active)
+{
+    if (component && component->GetGameObject())
+        component->GetGameObject()->SetActive(active);
+}
+} // namespace
+
+void GameplayController::Initialize()
+{
+    GameplayWorldRefs* world = m_GameplayWorldRefs.Get();
+    if (!world)
+    {
+        engine::Debug::LogError("GameplayController: no scene references to initialise the tools with");
+        return;
+    }
+    HideAllTools();
+    if (GameConst::DiyMakeUpEnabled)
+    {
+        if (world->m_Tools.size() > size_t(ToolType::Tool2) && world->m_DiyEyeMakeUp)
+            world->m_Tools[size_t(ToolType::Tool2)] = world->m_DiyEyeMakeUp;
+    }
+    else
+        SetActive(world->m_DiyEyeMakeUp.Get(), false);
+    for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
+        if (AbstractProcedure* live = procedure.Get())
+            live->Initialize();
+}
 
 void GameplayController::SetUpCharacter()
 {
@@ -58,13 +111,255 @@ void GameplayController::SetUpCharacter()
     GameConst::m_PickAvatarType = AvatarTypeOf(customer->Name());
 }
 
-int GameplayController::AvatarTypeOf(std::string name)
+void GameplayController::LoadGame()
 {
-    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos)
-        name.erase(clone, 7);
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
-        name.pop_back();
-    return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
+    GameManager* manager = Singleton<GameManager>::Instance();
+    GameDataController* data = manager ? manager->m_GameData.Get() : nullptr;
+    if (!data || !data->m_LevelData)
+    {
+        engine::Debug::LogError("GameplayController: no level to load");
+        return;
+    }
+    m_LevelData = data->m_LevelData;
+    LoadLevel();
+    const CharacterControls* hub = GameConst::CurrentCharacter.Get();
+    const CharacterFaceSkin* face = hub ? hub->m_Face.Get() : nullptr;
+    const engine::SkinnedMeshRenderer* renderer = face ? face->m_FaceRenderer.Get() : nullptr;
+    if (const std::shared_ptr<engine::Material> makeup = renderer ? Utils::FindMaterial(*renderer, "makeup") : nullptr)
+    {
+        makeup->SetFloat("_PimplesDetail", m_LevelData->HasTool(ToolType::Tool4) ? 1.f : 0.f);
+        makeup->SetFloat("_FaceHairDetail", m_LevelData->HasTool(ToolType::Tool5) ? 1.f : 0.f);
+    }
+}
+
+void GameplayController::LoadLevel()
+{
+    GameplayWorldRefs* world = m_GameplayWorldRefs.Get();
+    if (!world || !m_LevelData)
+        return;
+    const LevelData& level = *m_LevelData;
+    // Blackheads before the procedures, which read them.
+    engine::Transform* customer = world->currentCharacter.Get();
+    blackheads = customer ? customer->GetGameObject()->GetComponentInChildren<CharacterBlackheads>(true) : nullptr;
+    if (CharacterBlackheads* live = blackheads.Get())
+    {
+        live->Clear();
+        live->m_MajorBlackheads = CharacterBlackheads::CreateEmptyObject("Major", live->GetTransform())->GetTransform();
+        live->m_SmallBlackheads = CharacterBlackheads::CreateEmptyObject("Minor", live->GetTransform())->GetTransform();
+    }
+    for (size_t i = 0; i < world->m_Tools.size(); ++i)
+        if (AbstractProcedure* procedure = world->m_Tools[i].Get())
+        {
+            procedure->m_IsToolInUse(level.HasTool(ToolType(int(i))));
+            procedure->LoadLevel(level);
+        }
+}
+
+void GameplayController::LoadFirstTool()
+{
+    currentToolIndex = 0;
+    TweenExt::DOInvoke(this, kFirstToolDelay, [this] { ShowTool(currentToolIndex); });
+}
+
+void GameplayController::ShowTool(int toolIndex)
+{
+    if (!m_LevelData || toolIndex < 0 || toolIndex >= int(m_LevelData->m_Tools.size()))
+    {
+        engine::Debug::LogError("GameplayController: the level has no tool " + std::to_string(toolIndex));
+        return;
+    }
+    ShowTool(m_LevelData->m_Tools[size_t(toolIndex)]);
+}
+
+void GameplayController::ShowTool(ToolType toolType)
+{
+    EnableGuide(toolType);
+    AbstractProcedure* procedure = FindProcedureObject(toolType);
+    m_InShowTool = true;
+    m_CompletionWhileShowing = false;
+    isNextOffered = false;
+    procedure->OnProcedureCompleted().Add(this, &GameplayController::OnProcdureCompleted);
+    procedure->OnToolStatusChanged(true);
+    procedure->GetGameObject()->SetActive(true);
+    m_CurrentProcedure = procedure;
+    if (AbstractTool* tool = procedure->CurrentTool())
+        AnimateTool(*tool);
+    engine::PlayerPrefs::SetInt("ToolUnlocked" + std::to_string(int(toolType)), 1);
+    EventsManager::OnToolSwitched.Invoke(procedure);
+    OnToolShownReport.Invoke(toolType);
+    m_InShowTool = false;
+    if (m_CompletionWhileShowing)
+    {
+        m_CompletionWhileShowing = false;
+        OnProcdureCompleted();
+    }
+}
+
+void GameplayController::AnimateTool(AbstractTool& tool)
+{
+    engine::Tweens::Complete(&tool);
+    tool.GetGameObject()->SetActive(true);
+    SoundsController::PlaySound(SoundType::ToolIn);
+    engine::Transform* moving = tool.m_Tool.Get();
+    const engine::Transform* start = tool.m_StartPoint.Get();
+    if (!moving || !start)
+    {
+        tool.isAllSet = true;
+        return;
+    }
+    engine::Ref<AbstractTool> weak(&tool);
+    engine::DOMove(*moving, start->Position(), kToolSlideSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete(
+            [weak]
+            {
+                if (AbstractTool* live = weak.Get())
+                    live->isAllSet = true;
+            });
+}
+
+void GameplayController::OnProcdureCompleted()
+{
+    if (m_InShowTool)
+    {
+        m_CompletionWhileShowing = true;
+        return;
+    }
+    if (AbstractProcedure* procedure = m_CurrentProcedure.Get())
+        procedure->OnProcedureCompleted().Remove(this, &GameplayController::OnProcdureCompleted);
+    ShowNextTool();
+}
+
+void GameplayController::ShowNextTool()
+{
+    if (isToolComplete || !m_LevelData)
+        return;
+    isToolComplete = true;
+    const ToolType finished = CurrentToolType();
+    HapticsController::HeavyHapticImpact();
+    if (GameManager* manager = Singleton<GameManager>::Instance())
+        manager->PlayConfetti();
+    CharacterControls* hub = GameConst::CurrentCharacter.Get();
+    if (hub && hub->gender == CharacterGender::Female)
+        SoundsController::PlayHappySound();
+    ++currentToolIndex;
+    if (hub && hub->m_Eyes)
+        hub->m_Eyes->OpenEyes(true);
+    DisableNextButton();
+    SoundsController::PlaySound(SoundType::ToolComplete);
+    OnToolCompletedReport.Invoke(finished);
+
+    AbstractProcedure* procedure = m_CurrentProcedure.Get();
+    if (currentToolIndex < int(m_LevelData->m_Tools.size()))
+    {
+        if (hub && hub->m_Face)
+            hub->m_Face->TempSmile();
+        if (AbstractTool* tool = procedure ? procedure->CurrentTool() : nullptr)
+            HideTool(*tool);
+        TweenExt::DOInvoke(this, kNextToolDelay,
+                           [this]
+                           {
+                               isToolComplete = false;
+                               ShowTool(currentToolIndex);
+                           });
+        return;
+    }
+    HideAllTools();
+    TweenExt::DOInvoke(this, kLevelCompletedDelay,
+                       [this]
+                       {
+                           LevelCompleted();
+                           m_CurrentProcedure = nullptr;
+                       });
+}
+
+void GameplayController::LevelCompleted()
+{
+    if (CharacterControls* hub = GameConst::CurrentCharacter.Get(); hub && hub->m_Face)
+        hub->m_Face->Happy();
+    OnLevelToolsCompletedReport.Invoke();
+}
+
+void GameplayController::HideTool(AbstractTool& tool)
+{
+    engine::Tweens::Complete(&tool);
+    engine::Transform* moving = tool.m_Tool.Get();
+    if (!moving)
+        return;
+    moving->GetGameObject()->SetActive(true);
+    const engine::Transform* start = tool.m_StartPoint.Get();
+    const engine::Vector3 rest = start ? start->Position() : moving->Position();
+    engine::DOMove(*moving, moving->Position() + engine::Vector3(0.f, kHideRise, 0.f), kHideSeconds).SetEase(engine::Ease::Linear);
+    engine::Ref<AbstractTool> weak(&tool);
+    TweenExt::DOInvoke(this, kHideSeconds,
+                       [weak, rest]
+                       {
+                           AbstractTool* live = weak.Get();
+                           if (!live)
+                               return;
+                           if (engine::Transform* part = live->m_Tool.Get())
+                           {
+                               engine::Tweens::Kill(part);
+                               part->SetPosition(rest);
+                           }
+                           live->GetGameObject()->SetActive(false);
+                           live->OnToolStatusChanged(false);
+                       });
+}
+
+void GameplayController::HideAllTools()
+{
+    if (GameplayWorldRefs* world = m_GameplayWorldRefs.Get())
+        for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
+            SetActive(procedure.Get(), false);
+}
+
+void GameplayController::NextButtonClicked()
+{
+    ShowNextTool();
+    DisableNextButton();
+}
+
+void GameplayController::SetNextTool()
+{
+    ShowNextTool();
+    HapticsController::HeavyHapticImpact();
+}
+
+void GameplayController::ResetButtonClicked()
+{
+    AngarMeter = 0.5f;
+    const ToolType tool = CurrentToolType();
+    if (AbstractProcedure* procedure = m_CurrentProcedure.Get())
+        if (AbstractTool* current = procedure->CurrentTool(); current && current->m_Tool && current->m_StartPoint)
+            engine::DOMove(*current->m_Tool, current->m_StartPoint->Position(), kResetMoveSeconds).SetEase(engine::Ease::InBounce);
+    ResetView(tool);
+    HapticsController::HeavyHapticImpact();
+}
+
+void GameplayController::ResetView(ToolType toolType)
+{
+    AbstractProcedure* procedure = m_CurrentProcedure.Get();
+    if (toolType == ToolType::Tool6)
+    {
+        if (CharacterBlackheads* live = blackheads.Get())
+            live->ResetBlackhead();
+        if (procedure)
+            procedure->ResetTool();
+    }
+    else if (toolType != ToolType::Tool1 && procedure)
+        procedure->ResetTool();
+    OnProgressReport.Invoke(toolType, 0.f, false);
+}
+
+void GameplayController::ResetGame()
+{
+    if (GameplayWorldRefs* world = m_GameplayWorldRefs.Get())
+        for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
+            if (AbstractProcedure* live = procedure.Get())
+                live->ResetTool();
+    m_FinalEyebrowProgress = 0.f;
+    isToolComplete = false;
 }
 
 AbstractProcedure* GameplayController::FindProcedureObject(ToolType tool) const
@@ -76,10 +371,74 @@ AbstractProcedure* GameplayController::FindProcedureObject(ToolType tool) const
     throw std::runtime_error(std::string(ToolTypeName(tool)) + " not found");
 }
 
+ToolType GameplayController::CurrentToolType() const
+{
+    if (!m_LevelData || currentToolIndex < 0 || currentToolIndex >= int(m_LevelData->m_Tools.size()))
+        return m_LevelData && !m_LevelData->m_Tools.empty() ? m_LevelData->m_Tools.back() : ToolType::Tool1;
+    return m_LevelData->m_Tools[size_t(currentToolIndex)];
+}
+
+void GameplayController::UpdateCurrentToolProgress(float progress, bool isComplete)
+{
+    if (!m_LevelData || currentToolIndex >= int(m_LevelData->m_Tools.size()))
+        return;
+    OnProgressReport.Invoke(m_LevelData->m_Tools[size_t(currentToolIndex)], progress, isComplete);
+}
+
+void GameplayController::EnableNextButton(bool /*animate*/)
+{
+    if (isNextOffered)
+        return;
+    isNextOffered = true;
+    OnNextOfferedReport.Invoke(CurrentToolType());
+}
+
+void GameplayController::DisableNextButton()
+{
+    isNextOffered = false;
+}
+
+void GameplayController::ToolMenuButtonClicked(int type, int index)
+{
+    if (!GameConst::DiyMakeUpEnabled || CurrentToolType() != ToolType::Tool2)
+        return;
+    // The DIY make-up tool takes the brush (type 1) or the shade (type 0) when it comes.
+    engine::Debug::Log("GameplayController: tool menu " + std::to_string(type) + ", " + std::to_string(index));
+}
+
+void GameplayController::EnableGuide(ToolType toolType)
+{
+    CharacterControls* hub = GameConst::CurrentCharacter.Get();
+    if (!hub)
+        return;
+    // All off first: turning a guide off stops the one guide scroll the hub keeps.
+    hub->SetWaxStripGuide(false);
+    hub->SetBlackheadStripGuide(false);
+    hub->SetLipBotoxGuide(false);
+    if (toolType == ToolType::Tool5)
+        hub->SetWaxStripGuide(true);
+    else if (toolType == ToolType::Tool6)
+        hub->SetBlackheadStripGuide(true);
+    else if (toolType == ToolType::Tool10)
+        hub->SetLipBotoxGuide(true);
+}
+
+int GameplayController::AvatarTypeOf(std::string name)
+{
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos)
+        name.erase(clone, 7);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
+}
+
+
 void GameplayController::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameplayWorldRefs);
     remap(m_Camera);
+    remap(m_CurrentProcedure);
     remap(eyebrow);
     remap(beard);
+    remap(blackheads);
 }

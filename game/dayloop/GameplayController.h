@@ -1,41 +1,114 @@
 #pragma once
+#include "engine/events/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "game/core/LevelData.h"
 #include "game/core/ToolType.h"
 
 #include <string>
 
 class AbstractProcedure;
+class AbstractTool;
 class CameraController;
 class CharacterBeard;
+class CharacterBlackheads;
 class CharacterEyebrow;
 class GameplayWorldRefs;
 
-// The in-level controller: it seats the customer of the chosen level and drives that level's
-// tools. The game manager reaches it as m_Gameplay.
+// The in-level controller: it seats the customer of the chosen level, loads the level into
+// every tool procedure and shows the level's tools one after another in list order, hearing
+// each procedure's completion and moving on. The game manager reaches it as m_Gameplay; the
+// tools call back into it for progress, the Next button and the camera.
+//
+// Until the HUD comes, what it would show goes to the report events below (the tool stage and
+// the events record listen); EnableNextButton only sets the Next-offered state.
 class GameplayController : public engine::Behaviour
 {
     ENGINE_COMPONENT(GameplayController)
 
 public:
+    // Start-up, once: every procedure object deactivated, the DIY make-up procedure put into
+    // the Tool2 slot when DIY make-up is on, then Initialize on every procedure in array order.
+    void Initialize();
     // Instantiates the chosen look (GameConst::m_PickAvatar of the VIP or normal looks) under the
     // characters container, makes it GameConst::CurrentCharacter, dresses it and records its
     // head shape in GameConst::m_PickAvatarType. No accessory is offered yet.
     void SetUpCharacter();
+    // The game data's current level into the face and every procedure.
+    void LoadGame();
+    void LoadLevel();
+    // Play of the loaded level starts at its first tool, 0.5 s from now.
+    void LoadFirstTool();
+
+    // Showing and handing over.
+    void ShowTool(int toolIndex);
+    void ShowTool(ToolType toolType);
+    void AnimateTool(AbstractTool& tool);
+    void OnProcdureCompleted();
+    // The current treatment's finishing step, once per treatment: celebrates, then hides the
+    // tool and shows the next one 1.5 s later, or ends the level's tools after the last.
+    void ShowNextTool();
+    void HideTool(AbstractTool& tool);
+    void HideAllTools();
+    // The HUD's Next button and its set-next event.
+    void NextButtonClicked();
+    void SetNextTool();
+
+    // The player's reset of the current treatment, and the reset before the next customer.
+    void ResetButtonClicked();
+    void ResetView(ToolType toolType);
+    void ResetGame();
+
     // The first procedure of the scene's m_Tools for the tool kind; throws "<kind> not found".
     AbstractProcedure* FindProcedureObject(ToolType tool) const;
+    // The tool kind being shown; Tool1 before a level is loaded.
+    ToolType CurrentToolType() const;
+    AbstractProcedure* CurrentTool() const { return m_CurrentProcedure.Get(); }
+
+    // What tools report.
+    void UpdateCurrentToolProgress(float progress, bool isComplete);
+    void UpdateFinalEyebrowProgress(float progress) { m_FinalEyebrowProgress = progress; }
+    void EnableNextButton(bool animate);
+    void DisableNextButton();
+    void ToolMenuButtonClicked(int type, int index);
 
     // The head-shape digit a customer template's name ends in; 0 when it ends in none.
     static int AvatarTypeOf(std::string name);
 
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
+    // The reports a HUD would show: the tool shown, each progress report (tool, progress,
+    // complete), the Next button offered, a treatment finished and the level's tools done.
+    engine::Event<ToolType> OnToolShownReport;
+    engine::Event<ToolType, float, bool> OnProgressReport;
+    engine::Event<ToolType> OnNextOfferedReport;
+    engine::Event<ToolType> OnToolCompletedReport;
+    engine::Event<> OnLevelToolsCompletedReport;
+
     engine::Ref<GameplayWorldRefs> m_GameplayWorldRefs;
     engine::Ref<CameraController> m_Camera;
     // Index into the level's tool list of the treatment being shown.
     int currentToolIndex = 0;
+    engine::Ref<AbstractProcedure> m_CurrentProcedure;
     engine::Ref<CharacterEyebrow> eyebrow;
     engine::Ref<CharacterBeard> beard;
+    engine::Ref<CharacterBlackheads> blackheads;
+    // From a treatment's end until the next one is shown: guards the finishing step.
+    bool isToolComplete = false;
+    float AngarMeter = 0.5f;
+    LevelDataPtr m_LevelData;
     // An accessory will be offered after the last tool of this level.
     bool canShowAccessoryView = false;
+    // The Next button is offered (shown) for the current treatment.
+    bool isNextOffered = false;
+    float m_FinalEyebrowProgress = 0.f;
+
+private:
+    void EnableGuide(ToolType toolType);
+    void LevelCompleted();
+
+    // A completion raised while ShowTool runs (a chain with nothing to do) waits for ShowTool to
+    // finish, so the finishing step acts on the procedure just shown.
+    bool m_InShowTool = false;
+    bool m_CompletionWhileShowing = false;
 };

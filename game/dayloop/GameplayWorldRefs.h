@@ -3,7 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "game/character/RemapList.h"
-#include "game/tools/AbstractProcedure.h"
+#include "game/tools/framework/AbstractProcedure.h"
 
 #include <vector>
 
@@ -16,15 +16,21 @@ public:
     void RemapReferences(const engine::ReferenceRemap& remap) override
     {
         remap(m_CharactersContainer);
+        remap(m_ToolsContainer);
         RemapList(remap, m_Tools);
+        remap(m_DiyEyeMakeUp);
         remap(currentCharacter);
         remap(Chairs);
     }
 
     // The parent of the seated customer.
     engine::Ref<engine::Transform> m_CharactersContainer;
+    // The parent of the tools' objects.
+    engine::Ref<engine::Transform> m_ToolsContainer;
     // One procedure per ToolType, at the index of its m_ToolType.
     std::vector<engine::Ref<AbstractProcedure>> m_Tools;
+    // The free-colour eye make-up procedure, which takes the Tool2 slot when DIY make-up is on.
+    engine::Ref<AbstractProcedure> m_DiyEyeMakeUp;
     // The customer's root, set when she is created.
     engine::Ref<engine::Transform> currentCharacter;
     // The customer's chair; the characters container sits on it.

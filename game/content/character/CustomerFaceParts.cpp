@@ -21,7 +21,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/character/FaceLayout.h"
 #include "game/content/character/FaceTextures.h"
-#include "game/tools/PiercingPoint.h"
+#include "game/tools/piercing/PiercingPoint.h"
 
 #include <cmath>
 #include <map>

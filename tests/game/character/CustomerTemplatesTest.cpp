@@ -12,7 +12,7 @@
 #include "game/content/character/FaceLayout.h"
 #include "game/content/character/HeadGeometry.h"
 #include "game/dayloop/EventsManager.h"
-#include "game/tools/AbstractProcedure.h"
+#include "game/tools/framework/AbstractProcedure.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,11 @@ class LevelData;
 // measures its own progress and raises OnToolCompleted when the treatment is done. The
 // in-level controller calls Initialize once, then per level LoadLevel (with m_IsToolInUse set),
 // OnToolStatusChanged(true) when the tool is shown and OnToolStatusChanged(false) when hidden.
+//
+// Finger movement arrives as a drag accumulator: each drag event adds the pixel delta times the
+// tool's drag factor (AccumulateDrag); each movement step takes the accumulator less a remainder
+// of at most the step cap (TakeDragStep) and moves the part to LimitPosition of where that
+// leads. docs/tools.md says how to add a tool.
 class AbstractTool : public engine::Behaviour
 {
 public:
@@ -27,7 +32,16 @@ public:
     virtual void OnToolStatusChanged(bool status) = 0;
     virtual engine::Event<>& OnToolCompleted() { return m_OnToolCompleted; }
 
+    // x and y clamped into the tool's box (upper bound first, then lower); z passes unchanged.
+    engine::Vector3 LimitPosition(engine::Vector3 position) const;
+
     void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+    // The parking place out of view, in the moving part's parent space (z is kept).
+    static constexpr engine::Vector2 ParkingPosition{-2.f, -2.203f};
+    // Alphas of a held strip or tweezer and of one at rest.
+    static constexpr float HeldAlpha = 0.3f;
+    static constexpr float RestAlpha = 1.f;
 
     // The level art the tool picks from by the level's variant numbers.
     std::shared_ptr<const EyebrowLevelsRefs> m_EyebrowLevelsRefs;
@@ -53,5 +67,25 @@ public:
     bool toolHasControl = false;
 
 protected:
+    // The touch handlers of a tool that listens to InputManager: AddTouchHandlers on enable and
+    // RemoveTouchHandlers on disable add and remove exactly these three.
+    virtual void OnDragged(engine::Vector2 /*delta*/) {}
+    virtual void OnTapHoldStart() {}
+    virtual void OnTapHoldEnd() {}
+    void AddTouchHandlers();
+    void RemoveTouchHandlers();
+
+    void AccumulateDrag(engine::Vector2 delta, float factor);
+    // This step's share of the accumulator, taken out of it: the accumulator shortened by `cap`
+    // along its own direction (zero when it is no longer than `cap`, which then stays).
+    engine::Vector3 TakeDragStep(float cap);
+    // Puts m_Tool at the parking place, keeping its local z.
+    void ParkTool();
+
     engine::Event<> m_OnToolCompleted;
+
+private:
+    void HandleDrag(engine::Vector2 delta) { OnDragged(delta); }
+    void HandleHoldStart() { OnTapHoldStart(); }
+    void HandleHoldEnd() { OnTapHoldEnd(); }
 };
