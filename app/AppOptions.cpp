@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -77,6 +78,13 @@ bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptio
     }
     return true;
 }
+template <size_t N> std::string Join(const char* const (&names)[N])
+{
+    std::string joined;
+    for (const char* name : names)
+        joined += (joined.empty() ? "" : ", ") + std::string(name);
+    return joined;
+}
 } // namespace
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& error)
@@ -85,6 +93,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help")
+        {
+            options.help = true;
+            continue;
+        }
         if (arg == "--headless")
         {
             options.headless = true;
@@ -147,7 +160,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             std::uint32_t seed = 0;
             if (!ParseNumber(value, seed))
             {
-                error = "--seed needs a whole number, not " + std::string(value);
+                error = "--seed needs a whole number from 0 to " +
+                        std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not " + std::string(value);
                 return false;
             }
             options.seed = seed;
@@ -170,4 +184,51 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         return false;
     }
     return true;
+}
+
+std::string AppOptions::Help(const std::string& dataFolder, const std::string& cacheFolder)
+{
+    return std::string(kUsage) + R"(
+
+A beauty-salon game. Without --headless it opens a portrait window; with no display to open
+it on, it says so and exits.
+
+Options:
+  -h, --help          show this help and exit
+  --headless          run without a window (OpenGL through EGL where it can, else no drawing)
+  --dev               show the developer panels
+  --renderer gl|null  gl (the default) draws with OpenGL; null draws nothing and runs headless
+  --frames N          stop after N frames (headless runs stop after 300 unless told)
+  --seed N            seed the random source: a whole number from 0 to 4294967295
+  --data-dir DIR      keep the data folder in DIR, and the cache folder in DIR/cache
+  --events FILE       write a record of the run to FILE, one JSON object a line
+  --capture FILE.png  save the last frame as a PNG picture
+
+Review aid (instead of the demo scene; with --headless and --capture for pictures):
+  --review            a customer on the salon chair
+  --customer KIND:K   normal:K or vip:K, the K-th look of that kind (from 0)
+  --level N           the level she is dressed for (1 to 5 have fixed looks)
+  --face FACE         )" + Join(ReviewOptions::kFaces) + R"(
+  --guide GUIDE       eyemakeup:I, eyeliner, waxstrip, nosestrip or lipbotox: a guide overlay
+  --sheet looks       every look on one sheet instead of one customer
+
+Folders (one game at a time on each data folder):
+  data   )" + dataFolder + R"(
+         prefs.sqlite   progress and settings
+         save.json      the word game's progress (with save.json.bak)
+         meta.key       the key of the downloaded table, when one is set up
+         salon.lock     held while a game runs
+  cache  )" + cacheFolder + R"(
+         metaData.txt   the downloaded table of levels and prices, when there is one
+
+Environment: XDG_DATA_HOME and XDG_CACHE_HOME move the default folders; SALON_META_KEY
+holds the key of the downloaded table instead of meta.key; SALON_RESOURCES names the folder
+of packed resources.
+
+Exit codes:
+  0  the run ended
+  1  the run failed: no display, the data folder is in use by another game, or the events
+     file or the capture could not be written
+  2  the command line was not understood
+)";
 }

@@ -8,6 +8,7 @@
 // What the command line asked of the salon app.
 struct AppOptions
 {
+    bool help = false; // -h, --help: the help is printed and nothing runs
     bool headless = false;
     bool developer = false; // --dev: the developer panels are shown
     bool nullRenderer = false; // --renderer null: no GPU; cameras clear to their colour, headless
@@ -22,10 +23,17 @@ struct AppOptions
 
     static constexpr int kDefaultHeadlessFrames = 300;
     static constexpr const char* kUsage =
-        "usage: salon [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
+        "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
         "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks]]";
 
+    // What the app exits with.
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailed = 1; // no display, data folder in use, an output not written
+    static constexpr int kExitUsage = 2;  // a bad command line
+
     // False with `error` set for an unknown option or a missing or malformed value.
     static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);
+    // Every option, the default folders given and what is kept in them, and the exit codes.
+    static std::string Help(const std::string& dataFolder, const std::string& cacheFolder);
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/RendererDemoScene.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/ScreenRenderBackend.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -45,6 +47,16 @@ void RunWindowed(engine::Engine& engine, int frames)
     }
 }
 
+// The folders this run would use, so the help names the real ones without creating them.
+std::string HelpText(const AppOptions& options)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = options.dataDir.empty() ? engine::StoragePaths::DefaultDataFolder()
+                                                  : fs::absolute(options.dataDir).lexically_normal();
+    const fs::path cache = options.dataDir.empty() ? engine::StoragePaths::DefaultCacheFolder() : data / "cache";
+    return AppOptions::Help(data.string(), cache.string());
+}
+
 void RunHeadless(engine::Engine& engine, int frames)
 {
     for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame)
@@ -59,34 +71,49 @@ int main(int argc, char** argv)
     if (!AppOptions::Parse(argc, argv, options, error))
     {
         std::cerr << "salon: " << error << '\n' << AppOptions::kUsage << '\n';
-        return 2;
+        return AppOptions::kExitUsage;
+    }
+    if (options.help)
+    {
+        std::cout << HelpText(options);
+        return AppOptions::kExitOk;
     }
     if (!options.dataDir.empty())
         engine::StoragePaths::SetDataFolder(options.dataDir);
+    // Held to the end of main: a second game on this folder would write over this one's progress.
+    std::string busy;
+    const auto folderLock = engine::DataFolderLock::Acquire(engine::StoragePaths::DataFolder(), busy);
+    if (!folderLock)
+    {
+        std::cerr << "salon: " << busy << '\n';
+        return AppOptions::kExitFailed;
+    }
     if (options.seed)
         engine::Random::InitState(*options.seed);
     engine::Application::SetDevelopmentBuild(options.developer);
 
+    engine::Engine engine;
+    engine::Platform& platform = engine::Platform::Get();
+    const bool windowed = !options.headless && !options.nullRenderer;
+    if (!options.headless && options.nullRenderer)
+        engine::Debug::Log("salon: the null renderer runs headless");
+    if (windowed)
+    {
+        if (!platform.StartWindow())
+        {
+            std::cerr << "no display: run with --headless\n";
+            return AppOptions::kExitFailed;
+        }
+        HapticFeedback::SetBackend(SdlHapticBackend::Open()); // null without a rumble device
+    }
+    else
+        platform.StartHeadless(!options.nullRenderer);
     if (!options.eventsFile.empty() && !engine::EventsRecord::Open(options.eventsFile))
     {
         std::cerr << "salon: cannot write the events file " << options.eventsFile << '\n';
-        return 1;
+        HapticFeedback::SetBackend(nullptr);
+        return AppOptions::kExitFailed;
     }
-    engine::Engine engine;
-    engine::Platform& platform = engine::Platform::Get();
-    bool windowed = false;
-    if (!options.headless && options.nullRenderer)
-        engine::Debug::Log("salon: the null renderer runs headless");
-    if (!options.headless && !options.nullRenderer)
-    {
-        windowed = platform.StartWindow();
-        if (!windowed)
-            engine::Debug::LogWarning("salon: no window could be opened; running headless");
-        else
-            HapticFeedback::SetBackend(SdlHapticBackend::Open()); // null without a rumble device
-    }
-    if (!windowed)
-        platform.StartHeadless(!options.nullRenderer);
     const engine::ScreenRenderBackend* backend = platform.ScreenBackend();
     engine::EventsRecord::Write("start", {{"mode", windowed ? "window" : "headless"},
                                           {"renderer", backend ? backend->Description() : "none"},
@@ -105,13 +132,16 @@ int main(int argc, char** argv)
     else
         RunHeadless(engine, options.frames >= 0 ? options.frames : AppOptions::kDefaultHeadlessFrames);
 
-    int status = 0;
+    int status = AppOptions::kExitOk;
     if (!options.captureFile.empty())
     {
         if (engine::ScreenCapture::CaptureScreenshot(options.captureFile))
             engine::Debug::Log("salon: captured " + options.captureFile);
         else
-            status = 1;
+        {
+            std::cerr << "salon: cannot write the capture " << options.captureFile << '\n';
+            status = AppOptions::kExitFailed;
+        }
     }
     HapticFeedback::SetBackend(nullptr);
     engine::EventsRecord::Write("end", {{"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});

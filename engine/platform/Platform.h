@@ -33,7 +33,8 @@ public:
     // Returns whether the GPU renderer runs.
     bool StartHeadless(bool useGpu = true);
     // Opens the window with its OpenGL context, input and audio. False (logged, nothing
-    // installed) when there is no display or no OpenGL 3.3 core context.
+    // installed) when there is no display (SDL's offscreen and dummy drivers count as none
+    // unless SDL_VIDEODRIVER names them) or no OpenGL 3.3 core context.
     bool StartWindow(const WindowSettings& settings = {});
 
     bool HasWindow() const { return m_Window != nullptr; }

@@ -44,6 +44,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         Debug::LogWarning(std::string("SdlWindow: no display (") + SDL_GetError() + ")");
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window there would run
+    // unseen for ever. They count only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested))
+    {
+        Debug::LogWarning("SdlWindow: no display (only SDL's " + driver + " video driver is available)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

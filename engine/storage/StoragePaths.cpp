@@ -84,17 +84,26 @@ fs::path SearchResourcesFolder()
 }
 } // namespace
 
+fs::path StoragePaths::DefaultDataFolder()
+{
+    return XdgFolder("XDG_DATA_HOME", ".local/share") / "salon";
+}
+
+fs::path StoragePaths::DefaultCacheFolder()
+{
+    return XdgFolder("XDG_CACHE_HOME", ".cache") / "salon";
+}
+
 fs::path StoragePaths::DataFolder()
 {
     const PathState& state = State();
-    return EnsureFolder(state.dataOverride ? *state.dataOverride : XdgFolder("XDG_DATA_HOME", ".local/share") / "salon");
+    return EnsureFolder(state.dataOverride ? *state.dataOverride : DefaultDataFolder());
 }
 
 fs::path StoragePaths::CacheFolder()
 {
     const PathState& state = State();
-    return EnsureFolder(state.dataOverride ? *state.dataOverride / "cache"
-                                           : XdgFolder("XDG_CACHE_HOME", ".cache") / "salon");
+    return EnsureFolder(state.dataOverride ? *state.dataOverride / "cache" : DefaultCacheFolder());
 }
 
 fs::path StoragePaths::ResourcesFolder()

@@ -13,6 +13,9 @@ public:
     static std::filesystem::path DataFolder();
     // $XDG_CACHE_HOME/salon (or ~/.cache/salon), or "<data folder>/cache" after SetDataFolder.
     static std::filesystem::path CacheFolder();
+    // The folders DataFolder and CacheFolder give without SetDataFolder; neither is created.
+    static std::filesystem::path DefaultDataFolder();
+    static std::filesystem::path DefaultCacheFolder();
     // $SALON_RESOURCES, else the nearest "resources" folder above the executable that holds
     // README.md, else "resources" in the working folder.
     static std::filesystem::path ResourcesFolder();
