@@ -11,9 +11,33 @@
 namespace engine
 {
 
-struct Font::Impl
+struct Font::Face
 {
+    std::string name;
+    std::filesystem::path path; // a fallback's file, read the first time a character is missing
+    bool read = false;
+    std::vector<unsigned char> bytes;
     stbtt_fontinfo info{};
+    float emScale = 0.f;
+    bool valid = false;
+
+    // False (logged) when the bytes are no TrueType font.
+    bool Init()
+    {
+        read = true;
+        const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+        if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset))
+        {
+            if (!bytes.empty())
+                Debug::LogError("Font: " + name + " is not a TrueType font");
+            return false;
+        }
+        emScale = stbtt_ScaleForMappingEmToPixels(&info, 1.f);
+        valid = true;
+        return true;
+    }
+
+    int GlyphIndex(char32_t character);
 };
 
 namespace
@@ -28,15 +52,20 @@ bool IsBlank(char32_t character)
     return character == U' ' || character == U'\t' || character == U'\n' || character == U'\r' ||
            character == 0xA0 || character == 0x200B;
 }
-} // namespace
 
-std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& path)
+std::vector<unsigned char> ReadFontFile(const std::filesystem::path& path)
 {
     // Read at its exact size: the bytes stay in memory as long as the font does.
     std::optional<std::vector<std::uint8_t>> bytes = FileUtil::ReadBytes(path);
     if (!bytes)
         Debug::LogError("Font: cannot read " + path.string());
-    return FromBytes(bytes ? std::move(*bytes) : std::vector<unsigned char>(), path.stem().string());
+    return bytes ? std::move(*bytes) : std::vector<unsigned char>();
+}
+} // namespace
+
+std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& path)
+{
+    return FromBytes(ReadFontFile(path), path.stem().string());
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, std::string name)
@@ -46,38 +75,69 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, std::str
 
 const std::shared_ptr<Font>& Font::Default()
 {
-    static const std::shared_ptr<Font> font = LoadFromFile(DefaultFontPath);
+    static const std::shared_ptr<Font> font = [] {
+        std::shared_ptr<Font> dejaVu = LoadFromFile(DefaultFontPath);
+        dejaVu->AddFallback(DefaultFallbackPath);
+        return dejaVu;
+    }();
     return font;
 }
 
-Font::Font(std::vector<unsigned char> bytes, std::string name)
-    : m_Name(std::move(name)), m_Bytes(std::move(bytes)), m_Impl(std::make_unique<Impl>())
+Font::Font(std::vector<unsigned char> bytes, std::string name) : m_Name(std::move(name))
 {
-    if (m_Bytes.empty())
-        return;
-    const int offset = stbtt_GetFontOffsetForIndex(m_Bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&m_Impl->info, m_Bytes.data(), offset))
+    auto face = std::make_unique<Face>();
+    face->name = m_Name;
+    face->bytes = std::move(bytes);
+    m_Valid = face->Init();
+    if (m_Valid)
     {
-        Debug::LogError("Font: " + m_Name + " is not a TrueType font");
-        return;
+        m_EmScale = face->emScale;
+        stbtt_GetFontVMetrics(&face->info, &m_Ascent, &m_Descent, &m_LineGap);
     }
-    m_Valid = true;
-    m_EmScale = stbtt_ScaleForMappingEmToPixels(&m_Impl->info, 1.f);
-    stbtt_GetFontVMetrics(&m_Impl->info, &m_Ascent, &m_Descent, &m_LineGap);
+    m_Faces.push_back(std::move(face));
 }
 
 Font::~Font() = default;
 
-int Font::GlyphIndex(char32_t character) const
+std::span<const unsigned char> Font::Bytes() const
+{
+    return m_Faces.front()->bytes;
+}
+
+void Font::AddFallback(const std::filesystem::path& path)
+{
+    auto face = std::make_unique<Face>();
+    face->name = path.stem().string();
+    face->path = path;
+    m_Faces.push_back(std::move(face));
+}
+
+// A fallback's file is read only when some text needs it: most never do.
+int Font::Face::GlyphIndex(char32_t character)
+{
+    if (!read)
+    {
+        bytes = ReadFontFile(path);
+        Init();
+    }
+    return valid ? stbtt_FindGlyphIndex(&info, static_cast<int>(character)) : 0;
+}
+
+Font::GlyphRef Font::Find(char32_t character) const
 {
     if (!m_Valid)
-        return 0;
+        return {};
     auto it = m_GlyphIndices.find(character);
     if (it != m_GlyphIndices.end())
         return it->second;
-    const int index = stbtt_FindGlyphIndex(&m_Impl->info, static_cast<int>(character));
-    m_GlyphIndices.emplace(character, index);
-    if (index == 0 && !IsBlank(character) &&
+    GlyphRef found{m_Faces.front().get(), m_Faces.front()->GlyphIndex(character)};
+    // Blanks keep the font's own advance, glyph or not.
+    for (size_t i = 1; i < m_Faces.size() && found.index == 0 && !IsBlank(character); ++i)
+        found = {m_Faces[i].get(), m_Faces[i]->GlyphIndex(character)};
+    if (found.index == 0)
+        found.face = m_Faces.front().get();
+    m_GlyphIndices.emplace(character, found);
+    if (found.index == 0 && !IsBlank(character) &&
         std::find(m_ReportedMissing.begin(), m_ReportedMissing.end(), character) == m_ReportedMissing.end())
     {
         m_ReportedMissing.push_back(character);
@@ -85,30 +145,35 @@ int Font::GlyphIndex(char32_t character) const
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
         Debug::LogWarning("Font: " + m_Name + " has no glyph for " + code + "; it is left blank");
     }
-    return index;
+    return found;
 }
 
 bool Font::HasCharacter(char32_t character) const
 {
-    return GlyphIndex(character) != 0;
+    return Find(character).index != 0;
 }
 
 float Font::Advance(char32_t character, float size) const
 {
     if (!m_Valid)
         return 0.f;
+    const GlyphRef glyph = Find(character);
     int advance = 0;
     int bearing = 0;
-    stbtt_GetGlyphHMetrics(&m_Impl->info, GlyphIndex(character), &advance, &bearing);
-    return static_cast<float>(advance) * m_EmScale * size;
+    stbtt_GetGlyphHMetrics(&glyph.face->info, glyph.index, &advance, &bearing);
+    return static_cast<float>(advance) * glyph.face->emScale * size;
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const
 {
     if (!m_Valid)
         return 0.f;
-    const int kern = stbtt_GetGlyphKernAdvance(&m_Impl->info, GlyphIndex(left), GlyphIndex(right));
-    return static_cast<float>(kern) * m_EmScale * size;
+    const GlyphRef a = Find(left);
+    const GlyphRef b = Find(right);
+    if (a.face != b.face)
+        return 0.f; // kerning pairs only exist within one font
+    const int kern = stbtt_GetGlyphKernAdvance(&a.face->info, a.index, b.index);
+    return static_cast<float>(kern) * a.face->emScale * size;
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t character, int pixelSize)
@@ -119,12 +184,14 @@ const Font::Glyph& Font::GetGlyph(char32_t character, int pixelSize)
         return it->second;
 
     Glyph glyph;
-    const int index = GlyphIndex(character);
+    const GlyphRef found = Find(character);
+    const int index = found.index;
     if (index != 0 && !IsBlank(character))
     {
-        const float scale = m_EmScale * static_cast<float>(pixelSize);
+        const stbtt_fontinfo& info = found.face->info;
+        const float scale = found.face->emScale * static_cast<float>(pixelSize);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBox(&m_Impl->info, index, scale, scale, &x0, &y0, &x1, &y1);
+        stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
         const int width = x1 - x0;
         const int height = y1 - y0;
         if (width > 0 && height > 0)
@@ -140,7 +207,7 @@ const Font::Glyph& Font::GetGlyph(char32_t character, int pixelSize)
             if (slot.ok)
             {
                 std::vector<unsigned char> bitmap(static_cast<size_t>(width) * height);
-                stbtt_MakeGlyphBitmap(&m_Impl->info, bitmap.data(), width, height, width, scale, scale, index);
+                stbtt_MakeGlyphBitmap(&info, bitmap.data(), width, height, width, scale, scale, index);
                 m_Atlas.Write(slot, width, height, bitmap.data(), width);
                 glyph.visible = true;
                 glyph.left = static_cast<float>(x0);

@@ -114,6 +114,39 @@ TEST(TextLayout, ColourTagsColourTheirRunAndAreNotShown)
     EXPECT_EQ(TextGenerator::Generate("<color=red>r</color>", settings).glyphs.size(), 20u);
 }
 
+TEST(TextLayout, EmojiTheFontLacksAreDrawnFromTheFallbackFont)
+{
+    LogCapture log;
+    // The default texts end in the first two (which DejaVu Sans has); the salon's own symbols,
+    // lipstick, nail polish and sparkles, only the fallback has.
+    const TextLayout layout = TextGenerator::Generate("Hi \U0001F60A\U0001F60D\U0001F484\U0001F485\u2728\U0010FFFD",
+                                                      Settings(Rect(0.f, 0.f, 2000.f, 200.f)));
+    ASSERT_EQ(layout.glyphs.size(), 9u);
+    for (size_t i = 3; i < 8; ++i)
+    {
+        EXPECT_TRUE(layout.glyphs[i].visible) << i;
+        EXPECT_GT(layout.glyphs[i].advance, 20.f) << i;
+        EXPECT_GT(layout.glyphs[i].box.width, 10.f) << i;
+    }
+    EXPECT_FALSE(layout.glyphs[8].visible) << "no font has it";
+    EXPECT_TRUE(log.Contains(LogType::Warning, "no glyph for U+10FFFD"));
+    EXPECT_FALSE(log.Contains("U+1F484"));
+
+    Font& font = *Font::Default();
+    const Font::Glyph& lipstick = font.GetGlyph(U'\U0001F484', 40);
+    const auto pixels = font.Atlas().Texture()->GetRawTextureData();
+    int inked = 0;
+    for (int y = 0; y < lipstick.height; ++y)
+        for (int x = 0; x < lipstick.width; ++x)
+            inked += pixels[size_t(lipstick.atlasY + y) * size_t(font.Atlas().Width()) + size_t(lipstick.atlasX + x)] > 128;
+    EXPECT_GT(inked, lipstick.width * lipstick.height / 10) << "drawn into the font's own atlas";
+
+    const auto plain = Font::LoadFromFile(Font::DefaultFontPath);
+    EXPECT_FALSE(plain->HasCharacter(U'\U0001F484')) << "DejaVu Sans alone lacks it";
+    EXPECT_EQ(plain->Advance(U'A', 40.f), font.Advance(U'A', 40.f)) << "the font's own glyphs come first";
+    EXPECT_EQ(plain->LineHeight(40.f), font.LineHeight(40.f));
+}
+
 TEST(TextLayout, AlignmentPlacesLinesInTheRect)
 {
     const Rect rect(-500.f, -100.f, 1000.f, 200.f);
