@@ -1,5 +1,6 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@ TEST_F(UIAnimationTest, ADurationOfZeroEndsOnItsFirstStep)
 {
     RectTransform* rect = MakeRect();
     Anim* tween = Anim::PositionX(rect, 5.f, 50.f, 0.f);
+    const engine::Ref<Anim> watched = tween; // the finished tween is freed: read it only through this
     int finished = 0;
     tween->OnAnimationFinished.Add([&](GameObject*) { ++finished; });
     tween->Play();
@@ -39,7 +41,7 @@ TEST_F(UIAnimationTest, ADurationOfZeroEndsOnItsFirstStep)
     Frames(1);
     EXPECT_FLOAT_EQ(X(rect), 50.f);
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(tween->IsDestroyed());
+    EXPECT_FALSE(watched) << "a finished tween destroys itself";
 
     RectTransform* other = MakeRect("Other");
     Anim* atOnce = Anim::PositionX(other, 5.f, 50.f, 0.f);
