@@ -1,4 +1,4 @@
-// libFuzzer entry for the word game's level file reader: any text, parsed, checked, laid out as a
+// The word game's level file reader: any text, parsed, checked, laid out as a
 // fresh in-progress state and looked up cell by cell, must never crash.
 #include "engine/log/Debug.h"
 #include "game/wordgame/data/LevelData.h"

@@ -1,4 +1,4 @@
-// libFuzzer entry for the word game's save file reader: any text read as the save file, each
+// The word game's save file reader: any text read as the save file, each
 // level's state read, fitted to a level and written again, must never crash, and what is
 // written must read back as the same state.
 #include "engine/log/Debug.h"
