@@ -214,12 +214,14 @@ Review aid (instead of the demo scene; with --headless and --capture for picture
 
 Folders (one game at a time on each data folder):
   data   )" + dataFolder + R"(
-         prefs.sqlite   progress and settings
-         save.json      the word game's progress (with save.json.bak)
-         meta.key       the key of the downloaded table, when one is set up
-         salon.lock     held while a game runs
+         prefs.sqlite     progress and settings
+         save.json        the word game's progress (with save.json.bak)
+         meta.key         the key of the downloaded table, when one is set up
+         services.json    settings of the advert, analytics and attribution services, when given
+         analytics.jsonl  what the services were told, one JSON object a line
+         salon.lock       held while a game runs
   cache  )" + cacheFolder + R"(
-         metaData.txt   the downloaded table of levels and prices, when there is one
+         metaData.txt     the downloaded table of levels and prices, when there is one
 
 Environment: XDG_DATA_HOME and XDG_CACHE_HOME move the default folders; SALON_META_KEY
 holds the key of the downloaded table instead of meta.key; SALON_RESOURCES names the folder
