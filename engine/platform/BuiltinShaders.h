@@ -12,4 +12,10 @@ inline constexpr const char* Transparent = "Transparent";     // unlit, alpha bl
 inline constexpr const char* Sprite = "Sprites/Default";      // sprites, lines and trails
 inline constexpr const char* Particle = "Particles/Standard"; // particles, alpha blended
 inline constexpr const char* UI = "UI/Default";               // canvases
+inline constexpr const char* Teeth = "Salon/Teeth";           // lit teeth with cavity and plaque details
+inline constexpr const char* Shine = "Salon/Shine";           // additive highlight band across u
+// Full-screen passes for Graphics::Blit
+inline constexpr const char* BlitCopy = "Hidden/BlitCopy";     // the source as it is
+inline constexpr const char* FXAA = "Hidden/FXAA";             // pass 0 luminance to alpha, pass 1 filter
+inline constexpr const char* PostProcess = "Hidden/PostProcess"; // saturation, contrast, tint, vignette
 } // namespace engine::BuiltinShaders

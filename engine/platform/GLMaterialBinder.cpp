@@ -16,13 +16,14 @@ GLShaderKind GLMaterialBinder::KindOf(const Material* material, GLShaderKind fal
     return m_Shaders.KindOf(*material->GetShader());
 }
 
-const GLProgram* GLMaterialBinder::Bind(GLShaderKind kind, const Material* material, const Texture* mainTexture)
+const GLProgram* GLMaterialBinder::Bind(GLShaderKind kind, const Material* material, const Texture* mainTexture,
+                                        int pass)
 {
-    const GLProgram* program = m_Shaders.Program(kind);
+    const GLProgram* program = m_Shaders.Program(kind, pass, material);
     if (!program)
         return nullptr;
     program->Use();
-    const GLShaderLibrary::MaterialUniforms& uniforms = m_Shaders.Uniforms(kind);
+    const GLShaderLibrary::MaterialUniforms& uniforms = m_Shaders.Uniforms(kind, pass, material);
     static const int mainTextureId = Material::MainTextureId();
     for (const auto& sampler : uniforms.samplers)
     {

@@ -17,10 +17,11 @@ class GLMaterialBinder
 public:
     GLMaterialBinder(GLShaderLibrary& shaders, GLTextureCache& textures) : m_Shaders(shaders), m_Textures(textures) {}
 
-    // Uses the program of `kind` and binds `material` (none: every default). `mainTexture`, when
-    // given, stands in for "_MainTex" (a sprite's texture, a UI graphic's). None when the program
-    // failed to build.
-    const GLProgram* Bind(GLShaderKind kind, const Material* material, const Texture* mainTexture = nullptr);
+    // Uses the program of `kind` (its pass `pass`, with the material's keywords) and binds
+    // `material` (none: every default). `mainTexture`, when given, stands in for "_MainTex" (a
+    // sprite's texture, a UI graphic's, a blit's source). None when the program failed to build.
+    const GLProgram* Bind(GLShaderKind kind, const Material* material, const Texture* mainTexture = nullptr,
+                          int pass = 0);
     // The shader kind that draws `material`; `fallback` without one.
     GLShaderKind KindOf(const Material* material, GLShaderKind fallback) const;
 

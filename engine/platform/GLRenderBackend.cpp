@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/GL.h"
 #include "engine/platform/ImGuiLayer.h"
+#include "engine/render3d/Material.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/RenderTexture.h"
 #include "engine/ui/UISystem.h"
@@ -56,7 +57,13 @@ GLRenderBackend::~GLRenderBackend()
 {
     // The members free their GL objects after this body, with the context still current.
     m_Context->MakeCurrent();
+    // Pixels still only on the GPU come home first: the next backend has no copy of them.
+    for (auto& [id, entry] : m_Targets)
+        if (entry.handle && entry.handle->alive && entry.texture && entry.texture->PixelsBehindGpu())
+            entry.target->Read(entry.texture->ReadBackBuffer());
     m_Targets.clear();
+    if (m_FullScreenArray)
+        glDeleteVertexArrays(1, &m_FullScreenArray);
 }
 
 bool GLRenderBackend::PrepareScreen()
@@ -81,6 +88,7 @@ GLRenderTarget* GLRenderBackend::TargetFor(RenderTexture& texture)
     {
         entry.target = std::make_unique<GLRenderTarget>();
         entry.handle = texture.Handle();
+        entry.texture = &texture;
     }
     // The camera draws into the very texture materials sample; what it held before shows
     // where the camera does not clear.
@@ -113,11 +121,72 @@ void GLRenderBackend::RenderCamera(Camera& camera)
         m_Ui.Draw(ui->DrawList(), &camera);
     if (texture)
     {
-        target->Read(texture->PixelsForWriting());
+        texture->MarkDrawnOnGpu();
         m_Textures.MarkCurrent(*texture);
     }
     else
         m_ScreenDrawn = true;
+}
+
+void GLRenderBackend::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
+                           const Rect& screenRect)
+{
+    m_Context->MakeCurrent();
+    if (destination == &source)
+    {
+        Debug::LogError("Graphics.Blit: " + source.Name() + " cannot be drawn into itself");
+        return;
+    }
+    // The source's GPU copy first: binding the destination may be what lends it a framebuffer.
+    const GLShaderKind kind = material ? m_Binder.KindOf(material, GLShaderKind::BlitCopy) : GLShaderKind::BlitCopy;
+    if (!IsFullScreen(kind))
+    {
+        Debug::LogError("Graphics.Blit: " + material->GetShader()->Name() + " is not a full-screen shader");
+        return;
+    }
+    m_Textures.Get(source);
+    GLRenderTarget* target = destination ? TargetFor(*destination) : (PrepareScreen() ? &m_Screen : nullptr);
+    if (!target)
+        return;
+    target->Bind();
+    if (!destination)
+    {
+        const GLint x = GLint(std::lround(screenRect.XMin())), y = GLint(std::lround(screenRect.YMin()));
+        glViewport(x, y, GLsizei(std::lround(screenRect.XMax())) - x, GLsizei(std::lround(screenRect.YMax())) - y);
+    }
+    const GLProgram* program = m_Binder.Bind(kind, material, &source, pass);
+    if (!program)
+        return;
+    const float width = float(std::max(source.Width(), 1)), height = float(std::max(source.Height(), 1));
+    program->SetVector("_MainTex_TexelSize", Vector4(1.f / width, 1.f / height, width, height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    if (!m_FullScreenArray)
+        glGenVertexArrays(1, &m_FullScreenArray);
+    glBindVertexArray(m_FullScreenArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    if (destination)
+    {
+        destination->MarkDrawnOnGpu();
+        m_Textures.MarkCurrent(*destination);
+    }
+    else
+        m_ScreenDrawn = true;
+}
+
+bool GLRenderBackend::ReadBack(RenderTexture& texture)
+{
+    auto it = m_Targets.find(texture.InstanceId());
+    if (it == m_Targets.end() || !it->second.target)
+        return false;
+    m_Context->MakeCurrent();
+    it->second.target->Read(texture.ReadBackBuffer());
+    return true;
 }
 
 void GLRenderBackend::DrawOverlays()

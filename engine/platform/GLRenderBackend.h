@@ -34,6 +34,9 @@ public:
     void BeginFrame() override;
     void RenderCamera(Camera& camera) override;
     void EndFrame() override;
+    void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
+              const Rect& screenRect) override;
+    bool ReadBack(RenderTexture& texture) override;
     bool ReadScreen(PixelBuffer& out) override;
     bool UsesGpu() const override { return true; }
     void Finish() override;
@@ -44,6 +47,7 @@ private:
     {
         std::unique_ptr<GLRenderTarget> target;
         std::shared_ptr<ObjectHandle> handle;
+        RenderTexture* texture = nullptr; // valid while the handle is alive
     };
     GLRenderTarget* TargetFor(RenderTexture& texture);
     bool PrepareScreen();
@@ -62,6 +66,7 @@ private:
     GLImGuiRenderer m_ImGui;
     GLRenderTarget m_Screen;
     std::unordered_map<std::int64_t, Target> m_Targets;
+    unsigned m_FullScreenArray = 0; // an empty vertex array: full-screen passes make their triangle
     bool m_ScreenDrawn = false;
     int m_FramesSinceSweep = 0;
 };

@@ -2,7 +2,7 @@
 #include "engine/platform/GLProgram.h"
 #include "engine/platform/GLShaderKind.h"
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,9 +11,11 @@
 namespace engine
 {
 
+class Material;
 class Shader;
 
 // The renderer's programs, built on first use, and which one draws a shader of a given name.
+// A kind with passes or keywords has one program per pass and set of keywords it reads.
 class GLShaderLibrary
 {
 public:
@@ -32,19 +34,26 @@ public:
         std::vector<std::pair<int, std::string>> floats;
     };
 
-    // The program for `kind`, or none when it failed to build.
-    const GLProgram* Program(GLShaderKind kind);
-    const MaterialUniforms& Uniforms(GLShaderKind kind);
+    // The program for the pass of `kind` with the keywords of `material` that the kind reads;
+    // none when it failed to build or the pass does not exist (logged once).
+    const GLProgram* Program(GLShaderKind kind, int pass = 0, const Material* material = nullptr);
+    const MaterialUniforms& Uniforms(GLShaderKind kind, int pass = 0, const Material* material = nullptr);
     // Builtin names map to their kind; any other name draws as Standard (logged once).
     GLShaderKind KindOf(const Shader& shader);
 
 private:
-    void Build(GLShaderKind kind);
+    struct Variant
+    {
+        std::unique_ptr<GLProgram> program;
+        MaterialUniforms uniforms;
+    };
+    static std::uint32_t KeyOf(GLShaderKind kind, int pass, const Material* material);
+    Variant& Find(GLShaderKind kind, int pass, const Material* material);
+    void Build(GLShaderKind kind, int pass, std::uint32_t keywordMask, Variant& variant);
 
-    std::array<std::unique_ptr<GLProgram>, size_t(GLShaderKind::Count)> m_Programs;
-    std::array<MaterialUniforms, size_t(GLShaderKind::Count)> m_Uniforms;
-    std::array<bool, size_t(GLShaderKind::Count)> m_Built{};
+    std::unordered_map<std::uint32_t, Variant> m_Variants;
     std::unordered_map<std::string, GLShaderKind> m_Kinds;
+    Variant m_Missing;
 };
 
 } // namespace engine

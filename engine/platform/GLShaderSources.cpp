@@ -214,18 +214,246 @@ void main()
 }
 )";
 
+// Cavities (detail 1) and plaque (detail 2) lie over the enamel by their alpha times strength.
+constexpr std::string_view kTeeth = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+uniform float _Smoothness;
+uniform sampler2D _Detail1Texture;
+uniform vec4 _Detail1Texture_ST;
+uniform float _Detail1Texture_On;
+uniform float _Detail1Strength;
+uniform sampler2D _Detail2Texture;
+uniform vec4 _Detail2Texture_ST;
+uniform float _Detail2Texture_On;
+uniform float _Detail2Strength;
+void main()
+{
+    vec4 enamel = texture(_MainTex, TransformUv(_MainTex_ST)) * _Color * v_Color;
+    vec3 color = enamel.rgb;
+    vec4 cavity = texture(_Detail1Texture, TransformUv(_Detail1Texture_ST));
+    color = mix(color, cavity.rgb, clamp(cavity.a * _Detail1Strength * _Detail1Texture_On, 0.0, 1.0));
+    vec4 plaque = texture(_Detail2Texture, TransformUv(_Detail2Texture_ST));
+    color = mix(color, plaque.rgb, clamp(plaque.a * _Detail2Strength * _Detail2Texture_On, 0.0, 1.0));
+    o_Color = vec4(Shade(color, _Smoothness), enamel.a);
+}
+)";
+
+// A soft bright band across u, centred at _ShineLocation swept from just before 0 to just past
+// 1, added onto what is behind.
+constexpr std::string_view kShine = R"(
+uniform vec4 _Color;
+uniform float _ShineLocation;
+uniform float _ShineWidth;
+void main()
+{
+    float width = _ShineWidth > 0.0 ? _ShineWidth : 0.12;
+    float centre = mix(-width, 1.0 + width, _ShineLocation);
+    float band = 1.0 - smoothstep(0.0, width, abs(v_Uv.x - centre));
+    o_Color = vec4(_Color.rgb * band * _Color.a, band);
+}
+)";
+
+constexpr std::string_view kFullScreenVertex = R"(#version 330 core
+out vec2 v_Uv;
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kFullScreenPrelude = R"(#version 330 core
+in vec2 v_Uv;
+out vec4 o_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+)";
+
+constexpr std::string_view kBlitCopy = R"(
+void main()
+{
+    o_Color = texture(_MainTex, v_Uv);
+}
+)";
+
+// Pass 0 stores luminance in alpha; with GAMMA_BLENDING luminance is judged on gamma-encoded
+// colour, as the eye sees edges. Pass 1 finds the edge through each pixel whose contrast
+// passes the thresholds, walks along it to both ends and samples across it by the blend that
+// the pixel's place on the edge and its neighbourhood ask for.
+constexpr std::string_view kFxaa = R"(
+uniform float _ContrastThreshold;
+uniform float _RelativeThreshold;
+uniform float _SubpixelBlending;
+vec3 ToBlendSpace(vec3 c)
+{
+#ifdef GAMMA_BLENDING
+    return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2));
+#else
+    return c;
+#endif
+}
+#ifdef PASS_0
+void main()
+{
+    vec4 color = texture(_MainTex, v_Uv);
+    color.rgb = clamp(color.rgb, 0.0, 1.0);
+    color.a = dot(ToBlendSpace(color.rgb), vec3(0.2126729, 0.7151522, 0.0721750));
+    o_Color = color;
+}
+#else
+#ifdef LOW_QUALITY
+const int kSteps = 4;
+const float kStepSizes[4] = float[](1.0, 1.5, 2.0, 4.0);
+const float kGuess = 12.0;
+#else
+const int kSteps = 10;
+const float kStepSizes[10] = float[](1.0, 1.5, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0);
+const float kGuess = 8.0;
+#endif
+float Luma(vec2 uv)
+{
+#ifdef LUMINANCE_GREEN
+    return ToBlendSpace(texture(_MainTex, uv).rgb).g;
+#else
+    return texture(_MainTex, uv).a;
+#endif
+}
+float LumaAt(vec2 uv, float x, float y) { return Luma(uv + _MainTex_TexelSize.xy * vec2(x, y)); }
+void main()
+{
+    vec2 uv = v_Uv;
+    vec2 texel = _MainTex_TexelSize.xy;
+    float m = LumaAt(uv, 0.0, 0.0);
+    float n = LumaAt(uv, 0.0, 1.0), e = LumaAt(uv, 1.0, 0.0), s = LumaAt(uv, 0.0, -1.0), w = LumaAt(uv, -1.0, 0.0);
+    float highest = max(max(max(max(n, e), s), w), m);
+    float lowest = min(min(min(min(n, e), s), w), m);
+    float contrast = highest - lowest;
+    vec4 centre = texture(_MainTex, uv);
+    if (contrast < max(_ContrastThreshold, _RelativeThreshold * highest))
+    {
+        o_Color = centre;
+        return;
+    }
+    float ne = LumaAt(uv, 1.0, 1.0), nw = LumaAt(uv, -1.0, 1.0), se = LumaAt(uv, 1.0, -1.0), sw = LumaAt(uv, -1.0, -1.0);
+
+    // How far the pixel stands out of its neighbourhood: the sub-pixel blend.
+    float average = (2.0 * (n + e + s + w) + ne + nw + se + sw) / 12.0;
+    float subpixel = smoothstep(0.0, 1.0, clamp(abs(average - m) / contrast, 0.0, 1.0));
+    float pixelBlend = subpixel * subpixel * _SubpixelBlending;
+
+    float horizontal = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float vertical = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool isHorizontal = horizontal >= vertical;
+    float positive = isHorizontal ? n : e;
+    float negative = isHorizontal ? s : w;
+    float pixelStep = isHorizontal ? texel.y : texel.x;
+    float opposite = positive;
+    float gradient = abs(positive - m);
+    if (abs(positive - m) < abs(negative - m))
+    {
+        pixelStep = -pixelStep;
+        opposite = negative;
+        gradient = abs(negative - m);
+    }
+
+    // Walk along the edge both ways until the luminance leaves the edge's.
+    vec2 edgeUv = uv;
+    vec2 edgeStep;
+    if (isHorizontal)
+    {
+        edgeUv.y += pixelStep * 0.5;
+        edgeStep = vec2(texel.x, 0.0);
+    }
+    else
+    {
+        edgeUv.x += pixelStep * 0.5;
+        edgeStep = vec2(0.0, texel.y);
+    }
+    float edgeLuma = (m + opposite) * 0.5;
+    float threshold = gradient * 0.25;
+    vec2 forwardUv = edgeUv + edgeStep * kStepSizes[0];
+    float forwardDelta = Luma(forwardUv) - edgeLuma;
+    bool forwardEnd = abs(forwardDelta) >= threshold;
+    for (int i = 1; i < kSteps && !forwardEnd; ++i)
+    {
+        forwardUv += edgeStep * kStepSizes[i];
+        forwardDelta = Luma(forwardUv) - edgeLuma;
+        forwardEnd = abs(forwardDelta) >= threshold;
+    }
+    if (!forwardEnd)
+        forwardUv += edgeStep * kGuess;
+    vec2 backUv = edgeUv - edgeStep * kStepSizes[0];
+    float backDelta = Luma(backUv) - edgeLuma;
+    bool backEnd = abs(backDelta) >= threshold;
+    for (int i = 1; i < kSteps && !backEnd; ++i)
+    {
+        backUv -= edgeStep * kStepSizes[i];
+        backDelta = Luma(backUv) - edgeLuma;
+        backEnd = abs(backDelta) >= threshold;
+    }
+    if (!backEnd)
+        backUv -= edgeStep * kGuess;
+    float forwardDistance = isHorizontal ? forwardUv.x - uv.x : forwardUv.y - uv.y;
+    float backDistance = isHorizontal ? uv.x - backUv.x : uv.y - backUv.y;
+    bool forwardNearer = forwardDistance <= backDistance;
+    float nearest = forwardNearer ? forwardDistance : backDistance;
+    bool deltaSign = forwardNearer ? forwardDelta >= 0.0 : backDelta >= 0.0;
+    float edgeBlend = deltaSign == (m - edgeLuma >= 0.0) ? 0.0 : 0.5 - nearest / (forwardDistance + backDistance);
+
+    float blend = max(pixelBlend, edgeBlend);
+    if (isHorizontal)
+        uv.y += pixelStep * blend;
+    else
+        uv.x += pixelStep * blend;
+    vec4 filtered = texture(_MainTex, uv);
+    o_Color = vec4(filtered.rgb, centre.a);
+}
+#endif
+)";
+
+// The grade of a post-processing volume: saturation and contrast about mid grey, a tint, and a
+// vignette that darkens towards the corners.
+constexpr std::string_view kPostProcess = R"(
+uniform float _Saturation;
+uniform float _Contrast;
+uniform vec4 _Tint;
+uniform float _Vignette;
+void main()
+{
+    vec4 source = texture(_MainTex, v_Uv);
+    vec3 color = source.rgb;
+    float luminance = dot(color, vec3(0.2126729, 0.7151522, 0.0721750));
+    color = mix(vec3(luminance), color, _Saturation);
+    color = (color - 0.5) * _Contrast + 0.5;
+    color *= _Tint.rgb;
+    float radius = length(v_Uv - 0.5) * 1.41421356;
+    color *= 1.0 - _Vignette * smoothstep(0.35, 1.0, radius);
+    o_Color = vec4(clamp(color, 0.0, 1.0), source.a);
+}
+)";
+
 std::string Join(std::string_view body) { return std::string(kPrelude) + std::string(body); }
 std::string JoinOpaque(std::string_view body) { return Join(std::string(kAlbedo) + std::string(body)); }
+std::string JoinFullScreen(std::string_view body) { return std::string(kFullScreenPrelude) + std::string(body); }
 } // namespace
 
-std::string_view Vertex() { return kVertex; }
+std::string_view Vertex(GLShaderKind kind) { return IsFullScreen(kind) ? kFullScreenVertex : kVertex; }
 
-std::string_view Fragment(GLShaderKind kind)
+std::string Fragment(GLShaderKind kind, std::string_view defines)
 {
-    static const std::string sources[] = {JoinOpaque(kStandard), Join(kFace), JoinOpaque(kHair), JoinOpaque(kUnlit),
-                                          Join(kTransparent), Join(kSprite), Join(kParticle), Join(kUI)};
+    static const std::string sources[] = {JoinOpaque(kStandard), Join(kFace),       JoinOpaque(kHair),
+                                          JoinOpaque(kUnlit),    Join(kTransparent), Join(kSprite),
+                                          Join(kParticle),       Join(kUI),          Join(kTeeth),
+                                          Join(kShine),          JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
+                                          JoinFullScreen(kPostProcess)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
-    return sources[size_t(kind)];
+    std::string source = sources[size_t(kind)];
+    if (!defines.empty())
+        source.insert(source.find('\n') + 1, defines);
+    return source;
 }
 
 } // namespace engine::GLShaderSources

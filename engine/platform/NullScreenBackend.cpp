@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render3d/Camera.h"
+#include "engine/render3d/Texture.h"
 #include "engine/render3d/ViewportClear.h"
 
 namespace engine
@@ -29,6 +30,19 @@ void NullScreenBackend::RenderCamera(Camera& camera)
     }
     FitScreen();
     ClearViewport(camera, m_Screen);
+    m_Drawn = true;
+}
+
+void NullScreenBackend::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
+                             const Rect& screenRect)
+{
+    if (destination)
+    {
+        m_Targets.Blit(source, destination, material, pass, screenRect);
+        return;
+    }
+    FitScreen();
+    NullRenderBackend::CopyPixels(source.Pixels(), m_Screen, screenRect);
     m_Drawn = true;
 }
 

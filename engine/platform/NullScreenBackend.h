@@ -13,6 +13,8 @@ class NullScreenBackend : public ScreenRenderBackend
 public:
     void BeginFrame() override;
     void RenderCamera(Camera& camera) override;
+    void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
+              const Rect& screenRect) override;
     bool ReadScreen(PixelBuffer& out) override;
     bool UsesGpu() const override { return false; }
     std::string Description() const override { return "null renderer"; }

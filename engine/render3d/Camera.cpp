@@ -85,8 +85,16 @@ Matrix4x4 Camera::WorldToCameraMatrix() const
     return glm::inverse(CameraToWorldMatrix());
 }
 
+void Camera::SetProjectionMatrix(const Matrix4x4& matrix)
+{
+    m_Projection = matrix;
+    m_CustomProjection = true;
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const
 {
+    if (m_CustomProjection)
+        return m_Projection;
     const float aspect = Aspect();
     if (m_Orthographic)
         return glm::orthoLH_NO(-m_OrthographicSize * aspect, m_OrthographicSize * aspect, -m_OrthographicSize,
@@ -124,6 +132,21 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
 Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const
 {
     const float depth = position.z;
+    if (m_CustomProjection)
+    {
+        // The camera-space point at `depth` whose projection lands on the viewport point: two
+        // linear equations in x and y (any matrix, blends of the two kinds included).
+        const Matrix4x4& p = m_Projection; // glm: p[column][row]
+        const float nx = position.x * 2.f - 1.f, ny = position.y * 2.f - 1.f;
+        const float a = p[0][0] - nx * p[0][3], b = p[1][0] - nx * p[1][3];
+        const float c = p[0][1] - ny * p[0][3], d = p[1][1] - ny * p[1][3];
+        const float e = nx * (p[2][3] * depth + p[3][3]) - (p[2][0] * depth + p[3][0]);
+        const float f = ny * (p[2][3] * depth + p[3][3]) - (p[2][1] * depth + p[3][1]);
+        const float det = a * d - b * c;
+        const Vector3 local = std::fabs(det) > 1e-20f ? Vector3((e * d - b * f) / det, (a * f - e * c) / det, depth)
+                                                      : Vector3(0.f, 0.f, depth);
+        return Vector3(CameraToWorldMatrix() * Vector4(local, 1.f));
+    }
     const float halfHeight =
         m_Orthographic ? m_OrthographicSize : depth * std::tan(glm::radians(m_FieldOfView) * 0.5f);
     const float halfWidth = halfHeight * Aspect();
@@ -139,6 +162,11 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const
 Ray Camera::ViewportPointToRay(const Vector3& position) const
 {
     const Vector3 origin = ViewportToWorldPoint(Vector3(position.x, position.y, m_Near));
+    if (m_CustomProjection)
+    {
+        const Vector3 further = ViewportToWorldPoint(Vector3(position.x, position.y, m_Near + 1.f));
+        return Ray(origin, further - origin);
+    }
     if (m_Orthographic || !GetTransform())
         return Ray(origin, GetTransform() ? GetTransform()->Forward() : Vec3::forward);
     return Ray(origin, origin - GetTransform()->Position());

@@ -73,7 +73,12 @@ public:
 
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 CameraToWorldMatrix() const;
+    // The override when one is set, else made from the settings above.
     Matrix4x4 ProjectionMatrix() const;
+    // Draws, converts points and casts rays through `matrix` until ResetProjectionMatrix.
+    void SetProjectionMatrix(const Matrix4x4& matrix);
+    void ResetProjectionMatrix() { m_CustomProjection = false; }
+    bool HasCustomProjection() const { return m_CustomProjection; }
 
     Vector3 WorldToViewportPoint(const Vector3& position) const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -114,6 +119,8 @@ private:
     std::shared_ptr<RenderTexture> m_TargetTexture;
     float m_Depth = 0.f;
     Rect m_Rect{0.f, 0.f, 1.f, 1.f};
+    bool m_CustomProjection = false;
+    Matrix4x4 m_Projection{1.f};
 };
 
 } // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 namespace engine
 {
 
 class Camera;
+class Material;
+class RenderTexture;
+class Texture;
 
 // What draws the cameras that the CPU sprite rasteriser does not take: the OpenGL renderer in
 // window mode and in captures, the null backend elsewhere. The render step calls BeginFrame,
@@ -20,6 +25,14 @@ public:
     // (RenderTexture::PixelsForWriting) so that ReadPixels sees it.
     virtual void RenderCamera(Camera& camera) = 0;
     virtual void EndFrame() {}
+
+    // One full-screen pass: `source` through pass `pass` of `material` (none: a plain copy)
+    // into `destination`, or into `screenRect` of the screen when none.
+    virtual void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
+                      const Rect& screenRect) = 0;
+    // Fills the texture's CPU pixels (RenderTexture::ReadBackBuffer) from the GPU copy this
+    // backend drew; false when it holds none.
+    virtual bool ReadBack(RenderTexture& /*texture*/) { return false; }
 };
 
 } // namespace engine

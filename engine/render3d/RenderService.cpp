@@ -1,16 +1,39 @@
 #include "engine/render3d/RenderService.h"
 
+#include "engine/core/Screen.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/NullRenderBackend.h"
 #include "engine/render3d/TrailRenderer.h"
+#include "engine/render3d/effects/ImageEffect.h"
 #include "engine/time/Time.h"
+
+#include <cmath>
 
 namespace engine
 {
 namespace
 {
 constexpr int kSampleTrailsOrder = -100;
+
+Rect WholeScreen()
+{
+    return Rect(0.f, 0.f, float(Screen::Width()), float(Screen::Height()));
 }
+
+// Enabled image effects of the camera's object, in component order.
+void CollectEffects(Camera& camera, std::vector<ImageEffect*>& effects)
+{
+    effects.clear();
+    for (ImageEffect* effect : camera.GetGameObject()->GetComponents<ImageEffect>())
+    {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(effect);
+        if (behaviour && behaviour->IsActiveAndEnabled() && effect->WantsImage())
+            effects.push_back(effect);
+    }
+}
+} // namespace
 
 RenderService::RenderService() : m_Backend(std::make_unique<NullRenderBackend>())
 {
@@ -43,11 +66,13 @@ void RenderService::RenderCamera(Camera& camera)
     if (camera.UsesCpuRasterizer())
         m_Rasterizer.Render(camera);
     else
-        m_Backend->RenderCamera(camera);
+        RenderWithEffects(camera);
 }
 
 void RenderService::RenderFrame()
 {
+    m_PassesDrawn = 0;
+    m_Temporaries.ResetTaken();
     const std::vector<Camera*> cameras = Camera::AllCameras();
     std::vector<Camera*> others;
     for (Camera* camera : cameras)
@@ -59,8 +84,61 @@ void RenderService::RenderFrame()
     }
     m_Backend->BeginFrame();
     for (Camera* camera : others)
-        m_Backend->RenderCamera(*camera);
+        RenderWithEffects(*camera);
     m_Backend->EndFrame();
+    m_Temporaries.EndFrame();
+}
+
+void RenderService::RenderWithEffects(Camera& camera)
+{
+    if (camera.GetGameObject())
+        CollectEffects(camera, m_Effects);
+    else
+        m_Effects.clear();
+    if (m_Effects.empty())
+    {
+        m_Backend->RenderCamera(camera);
+        return;
+    }
+    const Rect pixels = camera.PixelRect();
+    const int width = int(std::lround(pixels.width)), height = int(std::lround(pixels.height));
+    if (width <= 0 || height <= 0)
+        return;
+    // The chain may change the effects' list (an effect disabling another): walk a copy.
+    const std::vector<ImageEffect*> effects = m_Effects;
+    const std::shared_ptr<RenderTexture> target = camera.TargetTexture();
+    const RenderTextureFormat format = target ? target->Format() : RenderTextureFormat::Default;
+    const Rect viewport = camera.ViewportRect();
+
+    std::shared_ptr<RenderTexture> image = RenderTexture::GetTemporary(width, height, 24, format);
+    camera.SetTargetTexture(image);
+    camera.SetViewportRect(Rect(0.f, 0.f, 1.f, 1.f));
+    m_Backend->RenderCamera(camera);
+    camera.SetTargetTexture(target);
+    camera.SetViewportRect(viewport);
+
+    m_ScreenRect = pixels;
+    for (size_t i = 0; i < effects.size(); ++i)
+    {
+        const bool last = i + 1 == effects.size();
+        std::shared_ptr<RenderTexture> next = last ? target : RenderTexture::GetTemporary(width, height, 0, format);
+        effects[i]->OnRenderImage(*image, next.get());
+        RenderTexture::ReleaseTemporary(image.get());
+        image = last ? nullptr : std::move(next);
+    }
+    m_ScreenRect = Rect();
+}
+
+void RenderService::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass)
+{
+    ++m_PassesDrawn;
+    const Rect screen = m_ScreenRect.width > 0.f ? m_ScreenRect : WholeScreen();
+    m_Backend->Blit(source, destination, material, pass, screen);
+}
+
+RenderService::FrameStats RenderService::Stats() const
+{
+    return {m_PassesDrawn, m_Temporaries.Taken()};
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/Ref.h"
+#include "engine/render3d/RenderService.h"
 
 #include <algorithm>
 #include <string>
@@ -37,6 +38,7 @@ bool RenderTexture::Create()
 
 void RenderTexture::Release()
 {
+    m_PixelsBehind = false;
     m_Pixels.Release();
     m_Created = false;
     Touch();
@@ -44,9 +46,43 @@ void RenderTexture::Release()
 
 PixelBuffer& RenderTexture::PixelsForWriting()
 {
+    if (m_PixelsBehind)
+        FetchPixels();
     Create();
     Touch();
     return m_Pixels;
+}
+
+void RenderTexture::MarkDrawnOnGpu()
+{
+    Touch();
+    m_PixelsBehind = true;
+}
+
+PixelBuffer& RenderTexture::ReadBackBuffer()
+{
+    Create();
+    return m_Pixels;
+}
+
+void RenderTexture::FetchPixels() const
+{
+    m_PixelsBehind = false;
+    auto& self = const_cast<RenderTexture&>(*this);
+    if (!Engine::HasCurrent() || !RenderService::Get().Backend().ReadBack(self))
+        Debug::LogWarning("RenderTexture " + Name() + ": its GPU copy is gone; the pixels are the last ones read");
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           RenderTextureFormat format)
+{
+    return RenderService::Get().Temporaries().Get(width, height, depthBits, format);
+}
+
+void RenderTexture::ReleaseTemporary(const RenderTexture* texture)
+{
+    if (texture && Engine::HasCurrent())
+        RenderService::Get().Temporaries().Release(texture);
 }
 
 RenderTexture* RenderTexture::Active()

@@ -22,7 +22,13 @@ public:
     FilterMode GetFilterMode() const { return m_FilterMode; }
     void SetFilterMode(FilterMode mode);
 
-    const PixelBuffer& Pixels() const { return m_Pixels; }
+    // A render texture drawn on the GPU fetches its pixels here first, so every reader sees them.
+    const PixelBuffer& Pixels() const
+    {
+        if (m_PixelsBehind)
+            FetchPixels();
+        return m_Pixels;
+    }
     std::uint64_t Version() const { return m_Version; }
 
 protected:
@@ -31,12 +37,15 @@ protected:
     Texture(const Texture& other) = default;
 
     void Touch() { ++m_Version; }
+    // Brings m_Pixels up to date with a newer copy held elsewhere; clears m_PixelsBehind.
+    virtual void FetchPixels() const { m_PixelsBehind = false; }
 
     PixelBuffer m_Pixels;
     int m_Width = 0;
     int m_Height = 0;
     TextureWrapMode m_WrapMode = TextureWrapMode::Repeat;
     FilterMode m_FilterMode = FilterMode::Bilinear;
+    mutable bool m_PixelsBehind = false;
 
 private:
     std::uint64_t m_Version = 1;

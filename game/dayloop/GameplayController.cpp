@@ -433,6 +433,18 @@ int GameplayController::AvatarTypeOf(std::string name)
 }
 
 
+void GameplayController::SetCameraZoom(float normal, float tool)
+{
+    if (CameraController* camera = m_Camera.Get())
+        camera->SetZoom(normal, tool);
+}
+
+void GameplayController::SetCameraPosition(int index)
+{
+    if (CameraController* camera = m_Camera.Get())
+        camera->SetCameraPosition(index, 0.5f);
+}
+
 void GameplayController::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameplayWorldRefs);

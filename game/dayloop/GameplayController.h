@@ -72,6 +72,10 @@ public:
     void DisableNextButton();
     void ToolMenuButtonClicked(int type, int index);
 
+    // Camera forwarders of the tools: both orthographic zoom sizes, and a camera step in 0.5 s.
+    void SetCameraZoom(float normal, float tool);
+    void SetCameraPosition(int index);
+
     // The head-shape digit a customer template's name ends in; 0 when it ends in none.
     static int AvatarTypeOf(std::string name);
 

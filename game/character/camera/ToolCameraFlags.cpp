@@ -1,0 +1,30 @@
+#include "game/character/camera/ToolCameraFlags.h"
+
+#include "game/tools/AbstractTool.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace
+{
+std::unordered_map<std::type_index, ToolCameraFlags>& Rows()
+{
+    // Each treatment that must not turn the rig adds its row here when it is written:
+    // {typeid(FaceFixCharacterController), {false, false}}, {typeid(BlackheadsTweezer), {false, false}},
+    // {typeid(LipBotox), {false, false}}, {typeid(HairColor), {false, true}}, {typeid(PiercingGun), {false, true}}.
+    static std::unordered_map<std::type_index, ToolCameraFlags> rows;
+    return rows;
+}
+} // namespace
+
+ToolCameraFlags ToolCameraFlags::For(const AbstractTool& tool)
+{
+    const auto& rows = Rows();
+    const auto it = rows.find(std::type_index(typeid(tool)));
+    return it == rows.end() ? ToolCameraFlags{} : it->second;
+}
+
+void ToolCameraFlags::Set(std::type_index toolType, ToolCameraFlags flags)
+{
+    Rows()[toolType] = flags;
+}

@@ -1,0 +1,96 @@
+#include "game/content/camera/CameraRig.h"
+
+#include "engine/math/QuaternionMath.h"
+#include "engine/object/GameObject.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/effects/PostProcessLayer.h"
+#include "engine/render3d/effects/PostProcessVolume.h"
+#include "game/character/camera/CameraController.h"
+#include "game/character/camera/FXAAEffect.h"
+#include "game/content/SceneParts.h"
+
+#include <memory>
+
+using engine::Vector3;
+
+namespace
+{
+const engine::Color kClearColor{0.93f, 0.85f, 0.83f, 1.f};
+
+// Main camera local position and size per state; the pivot stands at (0, 0, 0.5) in play, so
+// the camera is 10 units in front of the face at local z -4.5.
+const std::vector<Vector3> kCamPositions = {
+    {0.f, -1.35f, -5.f},  // 0 overview of the seated customer and chair (looking down 10 degrees)
+    {0.f, -1.7f, -4.5f},  // 1 the face
+    {0.f, -2.6f, -4.5f},  // 2 the upper body before the level end
+    {0.f, 3.f, -0.5f},    // 3 the front table from above (with the 90 degree turn)
+    {0.f, -1.85f, -4.5f}, // 4 the nose, position only
+};
+const std::vector<float> kViewSize = {3.6f, 2.2f, 2.8f, 1.5f};
+
+engine::Camera* AddCamera(engine::GameObject* object, bool orthographic, float depth)
+{
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographic(orthographic);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kClearColor);
+    camera->SetNearClipPlane(0.3f);
+    camera->SetFarClipPlane(300.f);
+    camera->SetDepth(depth);
+    return camera;
+}
+} // namespace
+
+CameraRig::Parts CameraRig::Build()
+{
+    Parts parts;
+    engine::GameObject* root = engine::GameObject::Create("CameraRig");
+    // Wired while inactive, so the rig wakes up with its references set.
+    root->SetActive(false);
+    engine::GameObject* pivot = SceneParts::Child(root->GetTransform(), "Pivot", CameraController::kSalonPivotPosition,
+                                                  engine::QuaternionMath::Euler(CameraController::kSalonPivotAngles));
+
+    engine::GameObject* mainObject = SceneParts::Child(pivot->GetTransform(), "Main Camera", kCamPositions[0],
+                                                       engine::QuaternionMath::Euler(10.f, 0.f, 0.f));
+    mainObject->SetTag("MainCamera");
+    parts.mainCamera = AddCamera(mainObject, true, 0.f);
+    parts.mainCamera->SetOrthographicSize(kViewSize[0]);
+    // The grade first, so the anti-aliasing smooths the graded picture.
+    parts.postProcessLayer = mainObject->AddComponent<engine::PostProcessLayer>();
+    parts.fxaa = mainObject->AddComponent<FXAAEffect>();
+    parts.fxaa->luminanceSource = FXAAEffect::LuminanceMode::Green;
+
+    engine::GameObject* salonObject = SceneParts::Child(pivot->GetTransform(), "Salon Camera", kSalonCameraOffset,
+                                                        engine::QuaternionMath::Euler(kSalonCameraAngles));
+    parts.salonCamera = AddCamera(salonObject, false, 1.f);
+    parts.salonCamera->SetFieldOfView(CameraController::kSalonFieldOfView);
+
+    // The pivot pose whose salon camera stands straight in front of the cabinet.
+    const Vector3 cabinetView = kCabinetPosition - Vector3(0.f, 0.f, 54.f);
+    engine::GameObject* cabinetPoint =
+        SceneParts::Child(root->GetTransform(), "ToolsCabinetPivotPoint", cabinetView - kSalonCameraOffset);
+    parts.cabinetPivotPoint = cabinetPoint->GetTransform();
+
+    engine::GameObject* volumeObject = SceneParts::Child(root->GetTransform(), "PostProcessVolume");
+    parts.postProcessVolume = volumeObject->AddComponent<engine::PostProcessVolume>();
+    auto profile = std::make_shared<engine::PostProcessProfile>();
+    profile->vignette = 0.3f;
+    profile->saturation = 1.1f;
+    profile->contrast = 1.05f;
+    profile->tint = engine::Color(1.f, 0.96f, 0.9f, 1.f);
+    parts.postProcessVolume->profile = profile;
+
+    auto* controller = root->AddComponent<CameraController>();
+    controller->m_Pivot = pivot->GetTransform();
+    controller->m_MainCamera = parts.mainCamera;
+    controller->m_SalonCamera = parts.salonCamera;
+    controller->camPositions = kCamPositions;
+    controller->viewSize = kViewSize;
+    controller->m_ToolsCabinetPivotPoint = parts.cabinetPivotPoint;
+    controller->m_FXAAEffect = parts.fxaa;
+    controller->postProcessLayer = parts.postProcessLayer;
+    controller->postProcessVolume = parts.postProcessVolume;
+    parts.controller = controller;
+    root->SetActive(true);
+    return parts;
+}
