@@ -23,8 +23,8 @@
 #include "game/core/SoundsController.h"
 #include "game/core/Utils.h"
 #include "game/dayloop/EventsManager.h"
-#include "game/tools/AbstractProcedure.h"
-#include "game/tools/AbstractTool.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/AbstractTool.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/character/camera/ToolCameraFlags.h"
 
-#include "game/tools/AbstractTool.h"
+#include "game/tools/framework/AbstractTool.h"
 
 #include <typeinfo>
 #include <unordered_map>

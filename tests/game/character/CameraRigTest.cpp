@@ -18,8 +18,8 @@
 #include "game/core/PerformanceOptimizationEvents.h"
 #include "game/core/ui/UIBuild.h"
 #include "game/dayloop/EventsManager.h"
-#include "game/tools/AbstractProcedure.h"
-#include "game/tools/AbstractTool.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/AbstractTool.h"
 
 #include <gtest/gtest.h>
 
