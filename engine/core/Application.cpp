@@ -5,6 +5,9 @@
 #include "engine/storage/StoragePaths.h"
 
 #include <cstdlib>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +16,29 @@ extern char** environ;
 
 namespace engine
 {
+namespace
+{
+struct ReachabilityOverride : EngineService
+{
+    std::optional<bool> reachable;
+};
+
+bool InterfaceWithAddressUp()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool up = false;
+    for (const ifaddrs* entry = interfaces; entry && !up; entry = entry->ifa_next)
+    {
+        if (!entry->ifa_addr || (entry->ifa_flags & IFF_LOOPBACK) || !(entry->ifa_flags & IFF_UP))
+            continue;
+        up = entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6;
+    }
+    freeifaddrs(interfaces);
+    return up;
+}
+} // namespace
 
 std::filesystem::path Application::PersistentDataPath() { return StoragePaths::DataFolder(); }
 std::filesystem::path Application::TemporaryCachePath() { return StoragePaths::CacheFolder(); }
@@ -69,6 +95,19 @@ void Application::OpenURL(const std::string& url)
     char* argv[] = {const_cast<char*>(opener), argument.data(), nullptr};
     if (posix_spawn(&pid, opener, nullptr, nullptr, argv, environ) != 0)
         Debug::LogWarning("OpenURL: could not start the desktop opener");
+}
+
+bool Application::InternetReachable()
+{
+    if (Engine::HasCurrent())
+        if (const auto* forced = Engine::Current().FindService<ReachabilityOverride>(); forced && forced->reachable)
+            return *forced->reachable;
+    return InterfaceWithAddressUp();
+}
+
+void Application::SetInternetReachable(bool reachable)
+{
+    Engine::Current().Service<ReachabilityOverride>().reachable = reachable;
 }
 
 void Application::Quit()

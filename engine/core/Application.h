@@ -37,12 +37,13 @@ public:
     // Hands the address to the desktop's opener as one argument (no shell); always logged.
     static void OpenURL(const std::string& url);
     static void Quit();
-    static bool InternetReachable() { return s_InternetReachable; }
-    static void SetInternetReachable(bool reachable) { s_InternetReachable = reachable; }
+    // True when a network interface other than loopback is up and has an address. A test's
+    // SetInternetReachable overrides the answer for the current engine only.
+    static bool InternetReachable();
+    static void SetInternetReachable(bool reachable);
 
 private:
     static inline int s_TargetFrameRate = -1;
-    static inline bool s_InternetReachable = false;
     static inline bool s_DevelopmentBuild = false;
 };
 

@@ -7,6 +7,17 @@
 
 namespace engine
 {
+namespace
+{
+bool EndsWithNewline(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return true;
+    in.seekg(-1, std::ios::end);
+    return in.get() == '\n';
+}
+} // namespace
 
 bool JsonLinesWriter::Open(const std::filesystem::path& file, bool truncate, std::uintmax_t maxBytes)
 {
@@ -25,6 +36,12 @@ bool JsonLinesWriter::Open(const std::filesystem::path& file, bool truncate, std
     }
     const auto size = std::filesystem::file_size(file, error);
     m_Size = error ? 0 : size;
+    if (!truncate && m_Size > 0 && !EndsWithNewline(file))
+    {
+        // A line cut short by a crash is closed off, so it cannot swallow the next one.
+        m_Out << '\n' << std::flush;
+        ++m_Size;
+    }
     return true;
 }
 

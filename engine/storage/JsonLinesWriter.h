@@ -10,7 +10,8 @@ namespace engine
 // An append-only file of JSON objects, one a line. Each line is flushed as it is written, so a
 // process that dies keeps every line it wrote; a line is never rewritten. With a size limit the
 // file rotates once it passes the limit: it becomes "<name>.1" (the one old generation kept)
-// and a fresh file starts.
+// and a fresh file starts. Appending to a file whose last line was cut short (a crash mid-write)
+// first ends that line, so the new lines stay whole.
 class JsonLinesWriter
 {
 public:

@@ -1,7 +1,6 @@
 #include "game/content/DeveloperPanels.h"
 
 #include "engine/object/GameObject.h"
-#include "game/core/debug/ApplicationBase.h"
 #include "game/core/debug/DebugAdsUI.h"
 #include "game/core/debug/DebugUI.h"
 #include "game/core/debug/HUDFPS.h"
@@ -32,8 +31,5 @@ void BuildDeveloperPanels()
 
     root->AddComponent<WordGameDebugUI>();
     root->AddComponent<HUDFPS>();
-    ApplicationBase* application = root->AddComponent<ApplicationBase>();
-    application->AnalyticsSystem = std::make_shared<AnalyticsSystem>();
-    application->SROptionsProxy = std::make_shared<SROptionsProxy>();
     Singleton<ScreenLogger>::Instance();
 }

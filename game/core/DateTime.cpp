@@ -76,3 +76,14 @@ double DateTime::SecondsSince(const DateTime& earlier) const
 {
     return duration<double>(m_Time - earlier.m_Time).count();
 }
+
+std::int64_t DateTime::Ticks() const
+{
+    return (m_Time - DateTime().m_Time).count() * 10;
+}
+
+DateTime DateTime::FromTicks(std::int64_t ticks)
+{
+    const std::int64_t micros = ticks >= 0 ? ticks / 10 : -((-ticks + 9) / 10);
+    return DateTime(DateTime().m_Time + microseconds{micros});
+}

@@ -30,6 +30,11 @@ public:
     // Seconds from `earlier` to this one (negative when `earlier` is later).
     double SecondsSince(const DateTime& earlier) const;
 
+    // 100-ns ticks since 1 January of year 1, midnight; ticks finer than a microsecond are
+    // dropped on the way back.
+    std::int64_t Ticks() const;
+    static DateTime FromTicks(std::int64_t ticks);
+
     Clock TimePoint() const { return m_Time; }
     auto operator<=>(const DateTime&) const = default;
 

@@ -18,7 +18,6 @@ using engine::PlayerPrefs;
 namespace
 {
 constexpr std::string_view VipLevelNumberKey = "GameVIPLevelNumber";
-constexpr std::string_view AttemptNumberKey = "AttempNumber";
 constexpr std::string_view ShopLevelKey = "ShopLevelKey";
 constexpr std::string_view EarnedLevelCashKey = "EarnedLevelCash";
 constexpr std::string_view DayCompleteTipCashKey = "DayCompleteTipCash";

@@ -22,8 +22,9 @@ class GameDataController : public engine::Component
     ENGINE_COMPONENT(GameDataController)
 
 public:
-    // Preference keys the developer panels write too.
+    // Preference keys the developer panels write, or the analytics read, too.
     static constexpr std::string_view LevelNumberKey = "GameLevelNumber";
+    static constexpr std::string_view AttemptNumberKey = "AttempNumber";
     static constexpr std::string_view CashKey = "Cash";
     static constexpr std::string_view DiamondsKey = "UserDiamondsKey";
     static constexpr std::string_view WordGameUnlockedKey = "WordGameUnlocked";

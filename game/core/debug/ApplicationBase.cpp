@@ -1,6 +1,6 @@
 #include "game/core/debug/ApplicationBase.h"
 
-#include "game/services/AnalyticsCaller.h"
+#include "game/services/analytics/AnalyticsCaller.h"
 
 void ApplicationBase::Start()
 {

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -11,9 +12,9 @@
 
 using namespace engine;
 
-Canvas* UIBuild::OverlayCanvas(const std::string& name, int sortingOrder)
+Canvas* UIBuild::OverlayCanvas(const std::string& name, int sortingOrder, Transform* parent)
 {
-    GameObject* object = GameObject::Create<RectTransform>(name);
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
     auto* canvas = object->AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     auto* scaler = object->AddComponent<CanvasScaler>();
@@ -58,4 +59,13 @@ Text* UIBuild::Label(RectTransform* rect, const std::string& text, int fontSize,
     label->SetRaycastTarget(false);
     label->SetText(text);
     return label;
+}
+
+void UIBuild::EnsureEventSystem()
+{
+    if (EventSystem::Current())
+        return;
+    GameObject* input = GameObject::Create("EventSystem (generated)");
+    input->AddComponent<EventSystem>();
+    Object::DontDestroyOnLoad(input);
 }

@@ -11,6 +11,7 @@ class Canvas;
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 } // namespace engine
 
 // Small steps for screens built by code: a root canvas, rects, plain images and texts.
@@ -19,7 +20,8 @@ class UIBuild
 public:
     // A root overlay canvas at the reference resolution (1080 x 1920, fitted to the width) that
     // takes pointers, drawn above the canvases of lower sorting order.
-    static engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder);
+    // Under `parent` when given (a template's root, built under Prefab::TemplateRoot()).
+    static engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
 
     static engine::RectTransform* Rect(const std::string& name, engine::RectTransform* parent,
                                        engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
@@ -29,6 +31,10 @@ public:
 
     // A plain-colour image filling the rect.
     static engine::Image* Fill(engine::RectTransform* rect, const engine::Color& color);
+    // An event system, kept across scene loads, when none exists: screens that open by themselves
+    // (an advert, the consent dialog) need one for their buttons.
+    static void EnsureEventSystem();
+
     // A text that wraps inside the rect and takes no pointers.
     static engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fontSize,
                                const engine::Color& color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

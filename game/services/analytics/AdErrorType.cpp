@@ -1,5 +1,9 @@
 #include "game/services/analytics/AdErrorType.h"
 
+#include "engine/log/Debug.h"
+
+#include <string>
+
 namespace QuorvelStudios::Suite::Analytics
 {
 
@@ -16,6 +20,14 @@ std::string_view AdErrorTypeName(AdErrorType type)
     case AdErrorType::UnableToPrecache: return "UnableToPrecache";
     }
     return "Unknown";
+}
+
+AdErrorType AdErrorTypeFromCode(int code)
+{
+    if (code >= int(AdErrorType::Undefined) && code <= int(AdErrorType::UnableToPrecache))
+        return AdErrorType(code);
+    engine::Debug::LogWarning("Advert error code " + std::to_string(code) + " is no known kind; reported as Unknown");
+    return AdErrorType::Unknown;
 }
 
 } // namespace QuorvelStudios::Suite::Analytics

@@ -5,8 +5,7 @@
 namespace QuorvelStudios::Suite::Analytics
 {
 
-// Why an advert failed to load or show. The mediation SDK's error codes are these values, so the
-// advert analytics pass a code on unchanged.
+// Why an advert failed to load or show. The mediation SDK's error codes are these values.
 enum class AdErrorType : std::int32_t
 {
     Undefined = 0,
@@ -19,5 +18,7 @@ enum class AdErrorType : std::int32_t
 };
 
 std::string_view AdErrorTypeName(AdErrorType type);
+// The SDK's code as an error kind; a code outside 0 to 6 is Unknown, logged with the raw code.
+AdErrorType AdErrorTypeFromCode(int code);
 
 } // namespace QuorvelStudios::Suite::Analytics

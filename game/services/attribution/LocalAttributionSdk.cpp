@@ -2,10 +2,13 @@
 
 #include "engine/log/Debug.h"
 #include "game/services/analytics/ServicesFile.h"
+#include "game/services/consent/QuorvelGDPR.h"
 #include "game/services/settings/ServicesSettings.h"
 
 namespace
 {
+using QuorvelStudios::Suite::GDPR::QuorvelGDPR;
+
 const char* EnvironmentName(AttributionEnvironment environment)
 {
     return environment == AttributionEnvironment::Production ? "production" : "sandbox";
@@ -43,18 +46,32 @@ void LocalAttributionSdk::Start(const AttributionConfig& config, AttributionLogL
         engine::Debug::Log("Attribution: no app token set");
         return;
     }
-    if (m_Started)
+    if (m_Started || m_Held)
     {
         engine::Debug::LogWarning("Attribution: already started");
         return;
     }
+    m_Held = HeldStart{config, logLevel};
+    WriteWhenAllowed();
+    if (!m_Held)
+        return;
+    engine::Debug::Log("Attribution: the start waits until the player allows adverts");
+    m_Hook = engine::Engine::Current().AddScopedPhaseHook(engine::FramePhase::Update, [this] { WriteWhenAllowed(); });
+}
+
+void LocalAttributionSdk::WriteWhenAllowed()
+{
+    if (!m_Held || !QuorvelGDPR::IsStatusSetThisRun() || !QuorvelGDPR::AdConsentGranted())
+        return;
+    const HeldStart start = *std::exchange(m_Held, std::nullopt);
     // The token is a secret of the build: only its tail is ever written or logged.
-    const std::string tail = config.AppToken.substr(config.AppToken.size() - 4);
+    const std::string& token = start.config.AppToken;
+    const std::string tail = token.substr(token.size() - 4);
     ServicesFile::Append("attribution", "start",
-                         {{"environment", EnvironmentName(config.Environment)},
-                          {"log_level", LogLevelName(logLevel)},
+                         {{"environment", EnvironmentName(start.config.Environment)},
+                          {"log_level", LogLevelName(start.logLevel)},
                           {"app_token", tail}});
     m_Started = true;
-    engine::Debug::Log(std::string("Attribution: started in ") + EnvironmentName(config.Environment) +
+    engine::Debug::Log(std::string("Attribution: started in ") + EnvironmentName(start.config.Environment) +
                        " with the app token ending " + tail);
 }

@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "game/core/ui/UIBuild.h"
 #include "game/services/analytics/AdErrorType.h"
 #include "game/services/mediation/AdvertRecord.h"
 #include "game/services/mediation/AdvertScreen.h"
@@ -172,12 +172,7 @@ void LocalMediationSdk::Show(AdFormat format, const std::string& adUnit, const s
     const unsigned id = ++m_NextShowId;
     m_Showing = Showing{format, info, engine::Time::UnscaledSecondsAsDouble(), m_Settings.advert_seconds, id};
     EnsureScreen().Open(format, adUnit, m_Consent.value_or(false));
-    if (!engine::EventSystem::Current()) // the close button needs one
-    {
-        engine::GameObject* input = engine::GameObject::Create("Local advert input");
-        input->AddComponent<engine::EventSystem>();
-        engine::Object::DontDestroyOnLoad(input);
-    }
+    UIBuild::EnsureEventSystem(); // the close button needs one
     Raise([this, format, info] {
         AdvertRecord::Write(format, info.Placement, info.AdUnitIdentifier, "displayed");
         Events(format).OnAdDisplayedEvent.Invoke(info.AdUnitIdentifier, info);

@@ -62,6 +62,33 @@ Reader Link(std::string& target)
     };
 }
 
+Reader LinkList(std::vector<std::pair<std::string, std::string>>& target)
+{
+    return [&target](const engine::Json& value) -> const char* {
+        constexpr const char* why = "must be a list of {\"network\": name, \"link\": https link}, each network once";
+        if (!value.is_array())
+            return why;
+        std::vector<std::pair<std::string, std::string>> links;
+        for (const engine::Json& item : value)
+        {
+            if (!item.is_object() || item.size() != 2 || !item.contains("network") || !item.contains("link"))
+                return why;
+            const engine::Json& network = item["network"];
+            const engine::Json& link = item["link"];
+            if (!network.is_string() || !link.is_string() ||
+                !ServicesSettings::IsValidNetworkName(network.get_ref<const std::string&>()) ||
+                !ServicesSettings::IsValidStoreLink(link.get_ref<const std::string&>()))
+                return why;
+            for (const auto& [name, ignored] : links)
+                if (name == network.get_ref<const std::string&>())
+                    return why;
+            links.emplace_back(network.get<std::string>(), link.get<std::string>());
+        }
+        target = std::move(links);
+        return nullptr;
+    };
+}
+
 Reader Seconds(float& target, bool allowZero)
 {
     return [&target, allowZero](const engine::Json& value) -> const char* {
@@ -172,6 +199,8 @@ void Apply(ServicesSettings& settings, const std::string& text, std::string_view
         {"app_open_ad_unit", Identifier(settings.app_open_ad_unit)},
         {"attribution_token", Token(settings.attribution_token)},
         {"store_link", Link(settings.store_link)},
+        {"privacy_policy_link", Link(settings.privacy_policy_link)},
+        {"privacy_links", LinkList(settings.privacy_links)},
     };
     ApplyFields(*json, top, source, "");
 
@@ -254,6 +283,16 @@ bool ServicesSettings::IsValidToken(std::string_view value)
         return false;
     for (unsigned char c : value)
         if (!(std::islower(c) || std::isdigit(c)) || c >= 0x80)
+            return false;
+    return true;
+}
+
+bool ServicesSettings::IsValidNetworkName(std::string_view value)
+{
+    if (value.empty() || value.size() > kMaxIdentifierLength)
+        return false;
+    for (unsigned char c : value)
+        if (c < 0x20 || c == 0x7f)
             return false;
     return true;
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // How the local mediation stand-in behaves. Tests change these at run time through
 // LocalMediationSdk::Settings().
@@ -30,7 +32,7 @@ struct LocalMediationSettings
 };
 
 // The outside services' settings: advert identifiers, the attribution token, the sister game's
-// store link and the advert stand-in's behaviour. Read once per engine from the packed defaults
+// store link, the privacy links and the advert stand-in's behaviour. Read once per engine from the packed defaults
 // "Files/servicesSettings", then "services.json" in the data folder field by field over them, then
 // the token from SALON_ATTRIBUTION_TOKEN. Every value is checked: a bad one is logged with its
 // field name (never its value, which may be a secret) and the value before it is kept.
@@ -48,6 +50,10 @@ public:
     std::string app_open_ad_unit;
     std::string attribution_token; // empty: attribution stays off
     std::string store_link;        // empty: the cross-promotion opens nothing
+    std::string privacy_policy_link; // empty: the consent dialog's privacy button opens nothing
+    // The advert networks' privacy-policy links for the consent dialog: network name and link,
+    // in order. Names are 1 to 64 printable characters (spaces allowed), each name once.
+    std::vector<std::pair<std::string, std::string>> privacy_links;
     LocalMediationSettings local_mediation;
 
     // The current engine's settings, read from the sources on first use.
@@ -65,6 +71,8 @@ public:
     // 12 lower-case letters and digits.
     static bool IsValidToken(std::string_view value);
     // "https://", a host (letters, digits, dots and hyphens, an optional port), then anything
-    // without spaces or control characters.
+    // without spaces or control characters. Every link of the settings is checked so.
     static bool IsValidStoreLink(std::string_view value);
+    // 1 to 64 characters, none a control character.
+    static bool IsValidNetworkName(std::string_view value);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/storage/FileUtil.h"
+#include "engine/storage/JsonLinesReader.h"
 #include "engine/storage/JsonLinesWriter.h"
 
 #include <nlohmann/json.hpp>
@@ -72,4 +73,32 @@ TEST_F(JsonLinesWriterTest, UnwritableFileIsRefusedWithALogLine)
     EXPECT_FALSE(writer.Open(Folder() / "taken", true));
     EXPECT_FALSE(writer.Append({{"event", "lost"}}));
     EXPECT_TRUE(log.Contains("cannot write"));
+}
+
+TEST_F(JsonLinesWriterTest, TheReaderSkipsATornLastLineAndLinesThatAreNoObject)
+{
+    const fs::path file = Folder() / "torn.jsonl";
+    ASSERT_TRUE(engine::FileUtil::WriteTextAtomic(file, "{\"event\":\"a\"}\nnot json\n[1]\n{\"event\":\"b\"}\n{\"event\":\"c"));
+    engine::LogCapture log;
+    const auto lines = engine::JsonLinesReader::Read(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "a");
+    EXPECT_EQ(lines[1]["event"], "b");
+    EXPECT_TRUE(log.Contains("line 2 of torn.jsonl"));
+    EXPECT_TRUE(log.Contains("line 3 of torn.jsonl"));
+    EXPECT_TRUE(engine::JsonLinesReader::Read(Folder() / "missing.jsonl").empty());
+}
+
+TEST_F(JsonLinesWriterTest, AppendingAfterALineCutShortKeepsTheNewLinesWhole)
+{
+    const fs::path file = Folder() / "analytics.jsonl";
+    ASSERT_TRUE(engine::FileUtil::WriteTextAtomic(file, "{\"event\":\"a\"}\n{\"event\":\"cut"));
+    JsonLinesWriter writer;
+    ASSERT_TRUE(writer.Open(file, false));
+    ASSERT_TRUE(writer.Append({{"event", "b"}}));
+    engine::LogCapture log;
+    const auto lines = engine::JsonLinesReader::Read(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "a");
+    EXPECT_EQ(lines[1]["event"], "b");
 }

@@ -3,7 +3,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/core/debug/ApplicationBase.h"
 #include "game/core/debug/DebugOptions.h"
-#include "game/services/AnalyticsCaller.h"
+#include "game/services/analytics/AnalyticsCaller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
+#include "ServicesLines.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/storage/FileUtil.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "game/services/analytics/ServicesFile.h"
 #include "game/services/attribution/AttributionInit.h"
@@ -27,6 +30,7 @@ protected:
 TEST_F(AttributionTest, StartsWithTheTokenOfTheEnvironmentAndWritesOnlyItsLastFourCharacters)
 {
     setenv(ServicesSettings::TokenVariable, "q7w8e9r0t1y2", 1);
+    ConsentDoesNotApply();
     engine::GameObject::Create("AttributionInit")->AddComponent<AttributionInit>();
     EXPECT_TRUE(LocalAttributionSdk::Current().IsStarted());
 
@@ -45,6 +49,29 @@ TEST_F(AttributionTest, StartsWithTheTokenOfTheEnvironmentAndWritesOnlyItsLastFo
     EXPECT_EQ(text.find("q7w8e9r0"), std::string::npos);
     for (const auto& logged : world.Log().Lines())
         EXPECT_EQ(logged.text.find("q7w8e9r0"), std::string::npos) << logged.text;
+}
+
+TEST_F(AttributionTest, TheStartWaitsUntilThePlayerAllowsAdvertsInThisRunThenWritesOnce)
+{
+    using namespace QuorvelStudios::Suite::GDPR;
+    setenv(ServicesSettings::TokenVariable, "q7w8e9r0t1y2", 1);
+    // Granted in an earlier run, but this run's status is not known yet.
+    engine::PlayerPrefs::SetInt(QuorvelGDPR::AdsConsentKey, 1);
+    engine::GameObject::Create("AttributionInit")->AddComponent<AttributionInit>();
+    world.Step(3);
+    EXPECT_TRUE(LocalAttributionSdk::Current().IsHeld());
+    EXPECT_FALSE(engine::FileUtil::Exists(File()));
+
+    engine::AssetRegistry<QuorvelGDPRSettings>::Register(QuorvelGDPRSettings::AssetPath,
+                                                         std::make_shared<QuorvelGDPRSettings>());
+    QuorvelGDPR::Initialize(UserStatus::Applies); // no template registered: no dialog, the status stands
+    world.Step(3);
+    EXPECT_EQ(ServiceLines(world.DataFolder(), "attribution", "start").size(), 1u);
+    EXPECT_TRUE(LocalAttributionSdk::Current().IsStarted());
+    QuorvelGDPR::SaveChoices(false, false);
+    QuorvelGDPR::SaveChoices(true, false);
+    world.Step(3);
+    EXPECT_EQ(ServiceLines(world.DataFolder(), "attribution").size(), 1u) << "written once";
 }
 
 TEST_F(AttributionTest, WithoutATokenItDoesNotStartAndSaysSoOnce)
