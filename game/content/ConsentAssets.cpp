@@ -37,6 +37,7 @@ struct Shapes
 {
     std::shared_ptr<Sprite> card = UISprites::RoundedRect(96, 40.f);
     std::shared_ptr<Sprite> pill = UISprites::RoundedRect(96, 48.f);
+    std::shared_ptr<Sprite> bar = UISprites::RoundedRect(16, 8.f);
 };
 
 Image* Rounded(RectTransform* rect, const Color& colour, const std::shared_ptr<Sprite>& shape)
@@ -104,10 +105,10 @@ GameObject* BuildDialogTemplate()
     dialog->m_Panel = panel->GetGameObject();
     // The shade is a raycast target over the whole screen: no touch reaches what lies below.
     UIBuild::Fill(UIBuild::Stretch("Shade", panel), kShade);
-    RectTransform* card = UIBuild::Rect("Card", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1320.f});
+    RectTransform* card = UIBuild::Rect("Card", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1220.f});
     Rounded(card, kCard, shapes.card);
     Rounded(UIBuild::Rect("Accent", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -36.f}, {200.f, 16.f}), kAccent,
-            shapes.pill);
+            shapes.bar);
 
     RectTransform* first = UIBuild::Stretch("Page1", card);
     dialog->m_Page1 = first->GetGameObject();
@@ -115,7 +116,7 @@ GameObject* BuildDialogTemplate()
                                                    {860.f, 130.f}),
                                      "", 80, kPlum);
     dialog->m_Message = UIBuild::Label(UIBuild::Rect("Message", first, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f},
-                                                     {0.f, -260.f}, {820.f, 540.f}),
+                                                     {0.f, -250.f}, {820.f, 420.f}),
                                        "", 50, kInk, TextAnchor::UpperCenter);
     dialog->m_AcceptButton = PillButton(first, "AcceptButton", 480.f, {780.f, 150.f}, kAccent, Color::white, 60, shapes,
                                         dialog->m_AcceptLabel);
@@ -134,8 +135,8 @@ GameObject* BuildDialogTemplate()
     dialog->m_AnalyticsSwitch = ChoiceRow(second, "AnalyticsRow", 430.f, shapes, dialog->m_AnalyticsLabel);
 
     // The networks' privacy links scroll inside a clipped view.
-    RectTransform* view = UIBuild::Rect("Links", second, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -600.f},
-                                        {820.f, 420.f});
+    RectTransform* view = UIBuild::Rect("Links", second, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -580.f},
+                                        {820.f, 360.f});
     view->GetGameObject()->AddComponent<RectMask2D>();
     UIBuild::Fill(view, Color(1.f, 1.f, 1.f, 0.f)); // takes the drags between the rows
     RectTransform* content = UIBuild::Rect("Content", view, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f});

@@ -131,8 +131,12 @@ void QuorvelKitAds::RegisterEvents()
 
     sdk.Events(AdFormat::Banner).OnAdLoadFailedEvent.Add(&OnBannerLoadFailed);
 
-    QuorvelStudios::Suite::GDPR::QuorvelGDPR::OnOpen().Add(&HideAdsForGDPRView);
-    QuorvelStudios::Suite::GDPR::QuorvelGDPR::OnClosed().Add(&GDPRViewClosed);
+    using QuorvelStudios::Suite::GDPR::QuorvelGDPR;
+    QuorvelGDPR::OnOpen().Add(&HideAdsForGDPRView);
+    QuorvelGDPR::OnClosed().Add(&GDPRViewClosed);
+    // The consent module hears the SDK first, so its dialog may have opened just before these
+    // listeners came.
+    state.isGDPRViewOpened = QuorvelGDPR::IsDialogOpen();
 }
 
 void QuorvelKitAds::ShowBanner()

@@ -185,4 +185,10 @@ GDPRDialog* QuorvelGDPR::Dialog()
     return State().dialog.Get();
 }
 
+bool QuorvelGDPR::IsDialogOpen()
+{
+    const GDPRDialog* dialog = Dialog();
+    return dialog && dialog->IsOpen();
+}
+
 } // namespace QuorvelStudios::Suite::GDPR

@@ -59,6 +59,8 @@ public:
 
     // The dialog once made; null before.
     static GDPRDialog* Dialog();
+    // From its OnOpen to its OnClosed.
+    static bool IsDialogOpen();
 };
 
 } // namespace QuorvelStudios::Suite::GDPR

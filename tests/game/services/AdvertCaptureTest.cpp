@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "StandInLobby.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -15,18 +16,15 @@ namespace
 {
 using namespace engine;
 
-const Color kLobby(0.96f, 0.82f, 0.86f, 1.f);
-const Color kStart(0.25f, 0.7f, 0.45f, 1.f);
-
+const Color kLobby = StandInLobby::Backdrop;
+const Color kStart = StandInLobby::StartColour;
 bool Near(const Color32& pixel, const Color& expected, int tolerance = 8)
 {
-    const Color32 c(expected);
-    return std::abs(pixel.r - c.r) <= tolerance && std::abs(pixel.g - c.g) <= tolerance && std::abs(pixel.b - c.b) <= tolerance;
+    return StandInLobby::Near(pixel, expected, tolerance);
 }
 
-// The advert screen and the banner drawn by OpenGL over a stand-in lobby (a backdrop, a title
-// and a start button 300 units above the bottom). Skipped where no headless OpenGL exists.
-// With SALON_CAPTURE_DIR set, each capture is also written there as a PNG to look at.
+// The advert screen and the banner drawn by OpenGL over a stand-in lobby. Skipped where no
+// headless OpenGL exists.
 class AdvertCaptureTest : public AdsFixture
 {
 protected:
@@ -34,28 +32,18 @@ protected:
     {
         if (!Platform::Get().StartHeadless())
             GTEST_SKIP() << "no headless OpenGL here: advert captures skipped";
-        auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-        camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.25f, 1.f));
-        auto* canvas = static_cast<RectTransform*>(UIBuild::OverlayCanvas("Lobby", 0)->GetTransform());
-        UIBuild::Fill(UIBuild::Stretch("Backdrop", canvas), kLobby);
-        UIBuild::Label(UIBuild::Rect("Title", canvas, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 200.f}),
-                       "Salon", 140, Color(0.45f, 0.2f, 0.35f, 1.f));
-        start = UIBuild::Rect("Start", canvas, {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 300.f}, {600.f, 180.f});
-        UIBuild::Fill(start, kStart);
-        UIBuild::Label(UIBuild::Stretch("Label", start), "START", 90, Color::white);
+        lobby = std::make_unique<StandInLobby>();
     }
 
     std::shared_ptr<Texture2D> Capture(const char* name)
     {
         world.Step();
-        if (const char* folder = std::getenv("SALON_CAPTURE_DIR"))
-            ScreenCapture::CaptureScreenshot(std::filesystem::path(folder) / name);
-        return ScreenCapture::CaptureScreenshotAsTexture();
+        return StandInLobby::Capture(name);
     }
 
     Color32 At(const Texture2D& frame, float x, float y) const { return frame.Pixels().GetPixel32(int(x), int(y)); }
 
-    RectTransform* start = nullptr;
+    std::unique_ptr<StandInLobby> lobby;
 };
 
 TEST_F(AdvertCaptureTest, ARewardedAdvertCoversTheLobbyWithItsBarPartFilled)

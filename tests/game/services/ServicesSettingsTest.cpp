@@ -55,6 +55,9 @@ TEST(ServicesSettings, TheDataFolderFileOverridesThePackedDefaultsFieldByFieldAn
                                    "local_mediation": {"load_seconds": 2.0, "fill_rate": 0.5}})json";
     const std::string file = R"json({"rewarded_ad_unit": "file-rewarded", "attribution_token": "filetoken123",
                                  "store_link": "https://store.example.com/sister",
+                                 "privacy_policy_link": "https://salon.example.com/privacy",
+                                 "privacy_links": [{"network": "Zeta Ads", "link": "https://zeta.example.com/p"},
+                                                   {"network": "Alpha", "link": "https://alpha.example.com/p"}],
                                  "local_mediation": {"fill_rate": 0.25, "no_fill": ["banner", "app_open"],
                                                      "auto_close": false, "consent_state": 7}})json";
 
@@ -63,6 +66,10 @@ TEST(ServicesSettings, TheDataFolderFileOverridesThePackedDefaultsFieldByFieldAn
     EXPECT_EQ(settings.rewarded_ad_unit, "file-rewarded");
     EXPECT_EQ(settings.attribution_token, "filetoken123");
     EXPECT_EQ(settings.store_link, "https://store.example.com/sister");
+    EXPECT_EQ(settings.privacy_policy_link, "https://salon.example.com/privacy");
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(settings.privacy_links, (Links{{"Zeta Ads", "https://zeta.example.com/p"}, {"Alpha", "https://alpha.example.com/p"}}))
+        << "in the order given";
     EXPECT_FLOAT_EQ(settings.local_mediation.load_seconds, 2.f);
     EXPECT_FLOAT_EQ(settings.local_mediation.fill_rate, 0.25f);
     EXPECT_EQ(settings.local_mediation.no_fill, (std::set<AdFormat>{AdFormat::Banner, AdFormat::AppOpen}));
@@ -80,8 +87,12 @@ TEST(ServicesSettings, TheDataFolderFileOverridesThePackedDefaultsFieldByFieldAn
 TEST(ServicesSettings, BadValuesAreLoggedByFieldAndTheEarlierValueStays)
 {
     engine::TestWorld world;
-    const std::string packed = R"json({"banner_ad_unit": "packed-banner", "store_link": "https://store.example.com/ok"})json";
+    const std::string packed = R"json({"banner_ad_unit": "packed-banner", "store_link": "https://store.example.com/ok",
+                                   "privacy_links": [{"network": "Local", "link": "https://local.example.com/p"}]})json";
     const std::string file = R"json({"banner_ad_unit": "has space", "store_link": "javascript:alert(1)",
+                                 "privacy_policy_link": "http://plain.example.com",
+                                 "privacy_links": [{"network": "A", "link": "https://a.example.com"},
+                                                   {"network": "A", "link": "https://b.example.com"}],
                                  "attribution_token": "Secret-Token", "sdk_key": "",
                                  "adunit_typo": "x",
                                  "local_mediation": {"fill_rate": 1.5, "load_seconds": -1, "advert_seconds": 0,
@@ -89,6 +100,9 @@ TEST(ServicesSettings, BadValuesAreLoggedByFieldAndTheEarlierValueStays)
     const ServicesSettings settings = ServicesSettings::Read(packed, file, nullptr);
     EXPECT_EQ(settings.banner_ad_unit, "packed-banner");
     EXPECT_EQ(settings.store_link, "https://store.example.com/ok");
+    EXPECT_EQ(settings.privacy_policy_link, "");
+    ASSERT_EQ(settings.privacy_links.size(), 1u) << "a list naming a network twice is refused whole";
+    EXPECT_EQ(settings.privacy_links[0].first, "Local");
     EXPECT_EQ(settings.attribution_token, "");
     EXPECT_EQ(settings.sdk_key, "");
     const LocalMediationSettings defaults;
@@ -99,7 +113,8 @@ TEST(ServicesSettings, BadValuesAreLoggedByFieldAndTheEarlierValueStays)
     EXPECT_FALSE(settings.local_mediation.offline);
     EXPECT_EQ(settings.local_mediation.auto_close, AutoClose::HeadlessOnly);
 
-    for (const char* field : {"\"banner_ad_unit\"", "\"store_link\"", "\"attribution_token\"", "\"sdk_key\"",
+    for (const char* field : {"\"banner_ad_unit\"", "\"store_link\"", "\"privacy_policy_link\"", "\"privacy_links\"",
+                              "\"attribution_token\"", "\"sdk_key\"",
                               "\"adunit_typo\"", "\"local_mediation.fill_rate\"", "\"local_mediation.load_seconds\"",
                               "\"local_mediation.advert_seconds\"", "\"local_mediation.no_fill\"",
                               "\"local_mediation.offline\"", "\"local_mediation.auto_close\""})
@@ -121,6 +136,8 @@ TEST(ServicesSettings, AFileThatIsNotJsonIsLoggedAndIgnored)
     EXPECT_EQ(settings.sdk_key, "");
     EXPECT_EQ(settings.attribution_token, "");
     EXPECT_EQ(settings.store_link, "");
+    EXPECT_EQ(settings.privacy_policy_link, "");
+    EXPECT_TRUE(settings.privacy_links.empty());
     EXPECT_EQ(&ServicesSettings::Current(), &settings) << "read once per engine";
 }
 } // namespace
