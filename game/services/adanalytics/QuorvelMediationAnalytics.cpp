@@ -3,32 +3,10 @@
 #include "game/services/adanalytics/QuorvelBannerAnalytics.h"
 #include "game/services/adanalytics/QuorvelFullScreenAdAnalytics.h"
 #include "game/services/settings/ServicesSettings.h"
-#include "game/services/suite/AnalyticsSettings.h"
-#include "game/services/suite/ModuleSettings.h"
 
 namespace QuorvelStudios::Suite::Analytics
 {
-namespace
-{
-using Settings = ModuleSettings<QuorvelMediationAnalytics, AnalyticsSettings>;
-}
-
 QuorvelMediationAnalytics::QuorvelMediationAnalytics() : _privacyLinks(ServicesSettings::Current().privacy_links) {}
-
-std::shared_ptr<IQuorvelSettingsInfo> QuorvelMediationAnalytics::GetSettings()
-{
-    return Settings::Get();
-}
-
-void QuorvelMediationAnalytics::ApplySettings(std::shared_ptr<IQuorvelSettingsInfo> newSettings)
-{
-    Settings::Apply(newSettings, "QuorvelMediationAnalytics");
-}
-
-bool QuorvelMediationAnalytics::IsInitialized() const
-{
-    return MediationSdk::Current().IsInitialized();
-}
 
 std::vector<std::string> QuorvelMediationAnalytics::GetPrivacyLinks() const
 {

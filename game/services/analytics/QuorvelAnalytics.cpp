@@ -62,6 +62,16 @@ json Params(const std::optional<AnalyticsParams>& params)
     return object;
 }
 
+// The fields both level events end with.
+json LevelFields(const std::optional<std::string>& levelCollection1, const std::optional<std::string>& levelCollection2,
+                 const std::optional<std::string>& missionType, const std::optional<std::string>& missionName,
+                 const std::optional<AnalyticsParams>& additionalData, const std::optional<bool>& isTutorial)
+{
+    return {{"levelCollection1", Optional(levelCollection1)}, {"levelCollection2", Optional(levelCollection2)},
+            {"missionType", Optional(missionType)},           {"missionName", Optional(missionName)},
+            {"additionalData", Params(additionalData)},       {"isTutorial", Optional(isTutorial)}};
+}
+
 // Captures the call: its fields and the globals as they stand, queued when it may be recorded.
 void Queue(const char* name, json fields, const json& level = nullptr, const json& attempt = nullptr)
 {
@@ -87,17 +97,9 @@ void QuorvelAnalytics::LevelStart(int levelNum, std::optional<int> attemptNum, s
                                   std::optional<std::string> missionName, std::optional<AnalyticsParams> additionalData,
                                   std::optional<bool> isTutorial)
 {
-    Queue("level_start",
-          {{"levelNum", levelNum},
-           {"attemptNum", Optional(attemptNum)},
-           {"score", Optional(score)},
-           {"levelCollection1", Optional(levelCollection1)},
-           {"levelCollection2", Optional(levelCollection2)},
-           {"missionType", Optional(missionType)},
-           {"missionName", Optional(missionName)},
-           {"additionalData", Params(additionalData)},
-           {"isTutorial", Optional(isTutorial)}},
-          levelNum, Optional(attemptNum));
+    json fields = LevelFields(levelCollection1, levelCollection2, missionType, missionName, additionalData, isTutorial);
+    fields.update({{"levelNum", levelNum}, {"attemptNum", Optional(attemptNum)}, {"score", Optional(score)}});
+    Queue("level_start", std::move(fields), levelNum, Optional(attemptNum));
 }
 
 void QuorvelAnalytics::LevelComplete(int level, int attemptNum, std::optional<int> score,
@@ -106,18 +108,9 @@ void QuorvelAnalytics::LevelComplete(int level, int attemptNum, std::optional<in
                                      std::optional<std::string> missionType, std::optional<std::string> missionName,
                                      std::optional<AnalyticsParams> additionalData, std::optional<bool> isTutorial)
 {
-    Queue("level_complete",
-          {{"level", level},
-           {"attemptNum", attemptNum},
-           {"score", Optional(score)},
-           {"reward", Params(reward)},
-           {"levelCollection1", Optional(levelCollection1)},
-           {"levelCollection2", Optional(levelCollection2)},
-           {"missionType", Optional(missionType)},
-           {"missionName", Optional(missionName)},
-           {"additionalData", Params(additionalData)},
-           {"isTutorial", Optional(isTutorial)}},
-          level, attemptNum);
+    json fields = LevelFields(levelCollection1, levelCollection2, missionType, missionName, additionalData, isTutorial);
+    fields.update({{"level", level}, {"attemptNum", attemptNum}, {"score", Optional(score)}, {"reward", Params(reward)}});
+    Queue("level_complete", std::move(fields), level, attemptNum);
 }
 
 void QuorvelAnalytics::BannerLoad(std::optional<std::string> placement, const std::string& network,

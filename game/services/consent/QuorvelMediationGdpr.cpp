@@ -5,8 +5,6 @@
 #include "game/services/consent/ConsentRecord.h"
 #include "game/services/consent/QuorvelGDPR.h"
 #include "game/services/mediation/MediationSdk.h"
-#include "game/services/suite/AnalyticsSettings.h"
-#include "game/services/suite/ModuleSettings.h"
 
 #include <exception>
 
@@ -14,8 +12,6 @@ namespace QuorvelStudios::Suite::GDPR
 {
 namespace
 {
-using Settings = ModuleSettings<QuorvelMediationGdpr, AnalyticsSettings>;
-
 // The consent listener goes on once per run, however many initialised reports come.
 struct GdprModuleState : engine::EngineService
 {
@@ -44,21 +40,6 @@ void MapConsentState(int state)
     }
 }
 } // namespace
-
-std::shared_ptr<IQuorvelSettingsInfo> QuorvelMediationGdpr::GetSettings()
-{
-    return Settings::Get();
-}
-
-void QuorvelMediationGdpr::ApplySettings(std::shared_ptr<IQuorvelSettingsInfo> newSettings)
-{
-    Settings::Apply(newSettings, "QuorvelMediationGdpr");
-}
-
-bool QuorvelMediationGdpr::IsInitialized() const
-{
-    return MediationSdk::Current().IsInitialized();
-}
 
 QuorvelTask QuorvelMediationGdpr::Initialize(QuorvelCoreContext&)
 {

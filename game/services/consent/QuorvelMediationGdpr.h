@@ -1,5 +1,5 @@
 #pragma once
-#include "game/services/suite/IQuorvelSdk.h"
+#include "game/services/suite/MediationModule.h"
 
 struct SdkConfiguration;
 
@@ -10,30 +10,20 @@ namespace QuorvelStudios::Suite::GDPR
 // itself initialised, it tells the consent service whether consent rules apply (the SDK's
 // consent-dialog state) and sets the SDK's consent flag from AdConsentGranted, then again each
 // time the player's advert consent changes.
-class QuorvelMediationGdpr : public IQuorvelSdk
+class QuorvelMediationGdpr : public MediationModule<QuorvelMediationGdpr>
 {
 public:
-    const std::optional<std::string>& Name() const override { return m_Name; }
-    std::shared_ptr<IQuorvelSettingsInfo> GetSettings() override;
-    void ApplySettings(std::shared_ptr<IQuorvelSettingsInfo> newSettings) override;
+    static constexpr const char* ModuleName = "QuorvelMediationGdpr";
 
-    bool IsInitialized() const override;
-    int Priority() const override { return 1; }
     // One empty text: the consent module has no service of its own.
     std::vector<std::string> GetPrivacyLinks() const override { return {std::string()}; }
-
-    void OnPreInitialize(QuorvelCoreContext&) override {}
     // Listens for the SDK's initialised event; done at once.
     QuorvelTask Initialize(QuorvelCoreContext& ctx) override;
-    void OnPostInitialize(QuorvelCoreContext&) override {}
 
     void OnMediationInitialized(const SdkConfiguration& configuration);
 
     // The SDK's consent flag := AdConsentGranted, with its "consent" record line.
     static void ApplyAdConsent();
-
-private:
-    std::optional<std::string> m_Name;
 };
 
 } // namespace QuorvelStudios::Suite::GDPR

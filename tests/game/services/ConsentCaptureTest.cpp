@@ -45,10 +45,11 @@ protected:
         return StandInLobby::Capture(name);
     }
 
-    static Color32 At(const Texture2D& frame, const Ref<Button>& button)
+    // The pixel a little above the middle of a component's lower edge.
+    static Color32 At(const Texture2D& frame, const Component& part)
     {
-        const auto corners = static_cast<const RectTransform*>(button->GetTransform())->GetWorldCorners();
-        return frame.Pixels().GetPixel32(int((corners[0].x + corners[2].x) / 2.f), int(corners[0].y + 8.f));
+        const auto corners = static_cast<const RectTransform*>(part.GetTransform())->GetWorldCorners();
+        return frame.Pixels().GetPixel32(int((corners[0].x + corners[2].x) / 2.f), int(corners[0].y + 10.f));
     }
 
     using json = nlohmann::json;
@@ -65,7 +66,7 @@ TEST_F(ConsentCaptureTest, TheFirstPageAsksOverTheLobbyAndThenTheSecondHasBothSw
     const auto first = Capture("consent-page1.png");
     ASSERT_TRUE(first);
     const Color accent(0.86f, 0.33f, 0.55f, 1.f);
-    EXPECT_TRUE(StandInLobby::Near(At(*first, Dialog()->m_AcceptButton), accent, 12));
+    EXPECT_TRUE(StandInLobby::Near(At(*first, *Dialog()->m_AcceptButton), accent, 12));
     EXPECT_FALSE(StandInLobby::Near(first->Pixels().GetPixel32(20, 960), StandInLobby::Backdrop))
         << "the lobby lies under the shade";
     EXPECT_FALSE(StandInLobby::Near(first->Pixels().GetPixel32(540, 390), StandInLobby::StartColour));
@@ -76,13 +77,10 @@ TEST_F(ConsentCaptureTest, TheFirstPageAsksOverTheLobbyAndThenTheSecondHasBothSw
     ASSERT_TRUE(second);
     ASSERT_EQ(Dialog()->Page(), 2);
     ASSERT_EQ(Dialog()->m_LinkButtons.size(), 2u);
-    const auto trackAt = [&](SwitchButton& toggle) {
-        const auto corners = static_cast<const RectTransform*>(toggle.GetTransform())->GetWorldCorners();
-        return second->Pixels().GetPixel32(int((corners[0].x + corners[2].x) / 2.f), int(corners[0].y + 10.f));
-    };
-    EXPECT_TRUE(StandInLobby::Near(trackAt(*Dialog()->m_AdsSwitch), Color(0.78f, 0.76f, 0.8f, 1.f), 12)) << "off";
-    EXPECT_TRUE(StandInLobby::Near(trackAt(*Dialog()->m_AnalyticsSwitch), Color(0.27f, 0.7f, 0.47f, 1.f), 12)) << "on";
-    EXPECT_TRUE(StandInLobby::Near(At(*second, Dialog()->m_SaveButton), accent, 12));
+    EXPECT_TRUE(StandInLobby::Near(At(*second, *Dialog()->m_AdsSwitch), Color(0.78f, 0.76f, 0.8f, 1.f), 12)) << "off";
+    EXPECT_TRUE(StandInLobby::Near(At(*second, *Dialog()->m_AnalyticsSwitch), Color(0.27f, 0.7f, 0.47f, 1.f), 12))
+        << "on";
+    EXPECT_TRUE(StandInLobby::Near(At(*second, *Dialog()->m_SaveButton), accent, 12));
 }
 
 TEST_F(ConsentCaptureTest, TheFirstPageSpeaksTheDeviceLanguage)
