@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render3d/Mesh.h"
+#include "engine/storage/Resources.h"
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
@@ -11,16 +12,33 @@
 namespace engine
 {
 
+namespace
+{
+struct Recent
+{
+    std::int64_t mesh;
+    std::uint64_t version;
+    std::shared_ptr<ObjectHandle> handle;
+    std::shared_ptr<const CookedMesh> cooked;
+};
+
+std::deque<Recent>& RecentCooks()
+{
+    static std::deque<Recent> recent = [] {
+        // The cooks of meshes that are gone can never be asked for again.
+        Resources::AddUnusedAssetsRelease([] {
+            std::erase_if(RecentCooks(), [](const Recent& entry) { return !entry.handle->alive; });
+        });
+        return std::deque<Recent>();
+    }();
+    return recent;
+}
+} // namespace
+
 std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
 {
-    struct Recent
-    {
-        std::int64_t mesh;
-        std::uint64_t version;
-        std::shared_ptr<const CookedMesh> cooked;
-    };
     // Instance ids are never reused and every change raises the version, so a match is the same data.
-    static std::deque<Recent> recent;
+    std::deque<Recent>& recent = RecentCooks();
     for (auto it = recent.begin(); it != recent.end(); ++it)
         if (it->mesh == mesh.InstanceId() && it->version == mesh.Version())
         {
@@ -30,7 +48,7 @@ std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
             return hit.cooked;
         }
     std::shared_ptr<const CookedMesh> cooked = Build(mesh);
-    recent.push_front({mesh.InstanceId(), mesh.Version(), cooked});
+    recent.push_front({mesh.InstanceId(), mesh.Version(), mesh.Handle(), cooked});
     if (recent.size() > size_t(kRecentCooks))
         recent.pop_back();
     return cooked;

@@ -7,6 +7,7 @@
 #include "engine/render3d/Material.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/RenderTexture.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/UISystem.h"
 
 #include <cmath>
@@ -51,10 +52,16 @@ GLRenderBackend::GLRenderBackend(std::unique_ptr<GLContext> context)
       m_Scene(m_Binder, m_Meshes), m_Ui(m_Binder)
 {
     SystemInfo::SetGraphicsDevice(m_Context->Device());
+    m_UnusedAssetsRelease = Resources::AddUnusedAssetsRelease([this] {
+        m_FramesSinceSweep = kSweepInterval;
+        m_Context->MakeCurrent();
+        SweepCaches();
+    });
 }
 
 GLRenderBackend::~GLRenderBackend()
 {
+    Resources::RemoveUnusedAssetsRelease(m_UnusedAssetsRelease);
     // The members free their GL objects after this body, with the context still current.
     m_Context->MakeCurrent();
     // Pixels still only on the GPU come home first: the next backend has no copy of them.

@@ -69,6 +69,7 @@ private:
     unsigned m_FullScreenArray = 0; // an empty vertex array: full-screen passes make their triangle
     bool m_ScreenDrawn = false;
     int m_FramesSinceSweep = 0;
+    int m_UnusedAssetsRelease = 0;
 };
 
 } // namespace engine

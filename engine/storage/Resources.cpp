@@ -82,6 +82,18 @@ std::optional<fs::path> FindFile(std::string_view path)
     return std::nullopt;
 }
 
+struct ReleaseStep
+{
+    int token = 0;
+    std::function<void()> release;
+};
+
+std::vector<ReleaseStep>& ReleaseSteps()
+{
+    static std::vector<ReleaseStep> steps;
+    return steps;
+}
+
 const std::string* FindRegistered(std::string_view path)
 {
     const auto& texts = RegisteredTexts();
@@ -136,6 +148,26 @@ void Resources::Clear()
     RegisteredTexts().clear();
     AssetRegistryBase::ClearAll();
     AsyncLoadQueue::Clear();
+}
+
+void Resources::UnloadUnusedAssets()
+{
+    // A copy: a release step may add or remove steps.
+    const std::vector<ReleaseStep> steps = ReleaseSteps();
+    for (const ReleaseStep& step : steps)
+        step.release();
+}
+
+int Resources::AddUnusedAssetsRelease(std::function<void()> release)
+{
+    static int next = 0;
+    ReleaseSteps().push_back({++next, std::move(release)});
+    return next;
+}
+
+void Resources::RemoveUnusedAssetsRelease(int token)
+{
+    std::erase_if(ReleaseSteps(), [token](const ReleaseStep& step) { return step.token == token; });
 }
 
 } // namespace engine

@@ -33,6 +33,13 @@ public:
 
     // Forgets registered texts, every typed registry and the loads still pending.
     static void Clear();
+
+    // Releases the copies and caches kept for assets that no live object uses any more (the GPU
+    // copies of the renderer, the physics' cooked meshes); registered assets and templates stay.
+    static void UnloadUnusedAssets();
+    // A cache's own release step, run by UnloadUnusedAssets until it is removed by its token.
+    static int AddUnusedAssetsRelease(std::function<void()> release);
+    static void RemoveUnusedAssetsRelease(int token);
 };
 
 } // namespace engine

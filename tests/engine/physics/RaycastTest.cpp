@@ -3,11 +3,13 @@
 #include "engine/object/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CookedMesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render3d/Camera.h"
+#include "engine/storage/Resources.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +259,21 @@ TEST(Raycast, AMeshChangedInPlaceIsReadAgainWhenAssigned)
     EXPECT_FALSE(Physics::Raycast(Ray({0.f, 0.f, -1.f}, Vec3::forward), hit)) << "the moved quad is read";
     EXPECT_TRUE(Physics::Raycast(Ray({0.f, 2.f, -1.f}, Vec3::forward), hit));
     EXPECT_TRUE(Physics::Raycast(Ray({5.f, 0.f, -1.f}, Vec3::forward), hit)) << "the other keeps what it read";
+}
+
+TEST(Raycast, UnloadingUnusedAssetsDropsTheCooksOfMeshesThatAreGone)
+{
+    TestWorld world;
+    auto kept = physics_test::QuadMesh();
+    auto gone = physics_test::QuadMesh();
+    const std::weak_ptr<const CookedMesh> keptCook = CookedMesh::Cook(*kept);
+    const std::weak_ptr<const CookedMesh> goneCook = CookedMesh::Cook(*gone);
+    gone.reset();
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(goneCook.expired());
+    ASSERT_FALSE(keptCook.expired());
+    EXPECT_EQ(CookedMesh::Cook(*kept), keptCook.lock()) << "a live mesh's cook is still shared";
 }
 
 TEST(Raycast, CameraRayPicksTheSlotUnderAScreenPoint)

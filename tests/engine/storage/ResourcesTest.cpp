@@ -163,3 +163,20 @@ TEST_F(ResourcesTest, AFailingCallbackDoesNotStopTheOthers)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "boom"));
 }
+
+TEST_F(ResourcesTest, UnloadingUnusedAssetsRunsTheCachesStepsAndKeepsRegisteredAssets)
+{
+    engine::AssetRegistry<Clip>::Register("clip", std::make_shared<Clip>(Clip{3}));
+    int kept = 0, removed = 0;
+    const int keptToken = Resources::AddUnusedAssetsRelease([&] { ++kept; });
+    const int removedToken = Resources::AddUnusedAssetsRelease([&] { ++removed; });
+    Resources::RemoveUnusedAssetsRelease(removedToken);
+
+    Resources::UnloadUnusedAssets();
+    Resources::RemoveUnusedAssetsRelease(keptToken);
+    Resources::UnloadUnusedAssets();
+
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(engine::AssetRegistry<Clip>::Load("clip")->samples, 3);
+}
