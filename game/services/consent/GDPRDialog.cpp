@@ -75,7 +75,7 @@ void GDPRDialog::Initialize()
 
 void GDPRDialog::OnGameStarted()
 {
-    if (QuorvelGDPR::Status() == UserStatus::Applies && !QuorvelGDPR::ChoicesCompleted())
+    if (!m_Open && QuorvelGDPR::Status() == UserStatus::Applies && !QuorvelGDPR::ChoicesCompleted())
         Show();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ServiceObjects.h"
+#include "game/services/analytics/AnalyticsCaller.h"
 #include "game/services/ads/MediationKeys.h"
 #include "game/services/ads/QuorvelKitAds.h"
 #include "game/services/mediation/AdvertScreen.h"
@@ -45,7 +46,11 @@ protected:
         settings.advert_seconds = 1.f;
         keys = BuildMediationKeys(ServicesSettings::Current());
     }
-    ~AdsFixture() override { engine::EventsRecord::Close(); }
+    ~AdsFixture() override
+    {
+        engine::EventsRecord::Close();
+        AnalyticsCaller::AnalyticsSystem = nullptr; // handed over when a test builds scene 0's objects
+    }
 
     static LocalMediationSdk& Sdk() { return LocalMediationSdk::Current(); }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ServiceObjects.h"
+#include "game/services/analytics/AnalyticsCaller.h"
 #include "game/services/consent/GDPRDialog.h"
 #include "game/services/mediation/LocalMediationSdk.h"
 
@@ -42,6 +43,7 @@ public: // the table's answer steps drive the launch too
     {
         run.reset();
         engine::EventsRecord::Close();
+        AnalyticsCaller::AnalyticsSystem = nullptr; // scene 0's application component handed it over
     }
 
     void Launch(const nlohmann::json& standIn = nlohmann::json::object(), const nlohmann::json& services = {})

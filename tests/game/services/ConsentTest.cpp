@@ -2,7 +2,6 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/Prefab.h"
-#include "game/core/debug/ApplicationBase.h"
 #include "game/core/ui/SwitchButton.h"
 #include "game/services/ads/AppOpenAd.h"
 #include "game/services/analytics/AnalyticsCaller.h"
@@ -115,8 +114,7 @@ TEST_F(ConsentTest, TheFirstAnswerCountsFromThenOnAndTheAttributionLineFollowsTh
 {
     Launch({{"consent_state", 1}});
     ASSERT_EQ(DialogNow(), DialogState::Prompting);
-    auto* application = engine::FindObjectOfType<ApplicationBase>();
-    ASSERT_NE(application, nullptr);
+    ASSERT_NE(AnalyticsCaller::AnalyticsSystem, nullptr) << "handed over by scene 0's application component";
     AnalyticsCaller::LevelStarted();
     Step();
     EXPECT_TRUE(Lines("analytics").empty()) << "no answer yet";
@@ -131,7 +129,6 @@ TEST_F(ConsentTest, TheFirstAnswerCountsFromThenOnAndTheAttributionLineFollowsTh
     EXPECT_EQ(engine::PlayerPrefs::GetInt(QuorvelGDPR::CompletedKey, 0), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(QuorvelGDPR::AdsConsentKey, 0), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(QuorvelGDPR::AnalyticsConsentKey, 0), 1);
-    AnalyticsCaller::AnalyticsSystem = nullptr;
 }
 
 TEST_F(ConsentTest, OpenAndCloseComeInPairsAndHoldTheAppOpenAdvertBetween)

@@ -63,6 +63,5 @@ TEST_F(ServiceObjectsTest, SceneZerosObjectsStartTheServicesAndKeepTheirHostsAcr
     EXPECT_EQ(engine::FindObjectOfType<MediationCrossPromoManager>(), nullptr);
     EXPECT_EQ(engine::FindObjectOfType<ApplicationBase>(), nullptr) << "it leaves with scene 0; the asset stays";
     EXPECT_NE(AnalyticsCaller::AnalyticsSystem, nullptr);
-    AnalyticsCaller::AnalyticsSystem = nullptr;
 }
 } // namespace
