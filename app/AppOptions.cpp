@@ -20,7 +20,9 @@ template <size_t N> bool OneOf(std::string_view value, const char* const (&names
 }
 
 // The options that shape the review aid's scene; each takes a value.
-constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--guide", "--sheet"};
+constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--guide", "--sheet", "--camera", "--tier"};
+// The review options that take no value.
+constexpr const char* kReviewFlags[] = {"--start-transition", "--teeth", "--walker"};
 
 bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptions& review, std::string& error)
 {
@@ -67,6 +69,24 @@ bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptio
         }
         review.guide = std::string(guide);
     }
+    else if (arg == "--camera")
+    {
+        if (!OneOf(value, ReviewOptions::kCameras))
+        {
+            error = "--camera is one of " + std::string("salon, 0 to 4, cabinet or lipstick") + ", not " + given;
+            return false;
+        }
+        review.camera = given;
+    }
+    else if (arg == "--tier")
+    {
+        if (!OneOf(value, ReviewOptions::kTiers))
+        {
+            error = "--tier is High, Medium or LowEnd, not " + given;
+            return false;
+        }
+        review.tier = given;
+    }
     else
     {
         if (!OneOf(value, ReviewOptions::kSheets))
@@ -111,6 +131,13 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         if (arg == "--review")
         {
             options.review = true;
+            continue;
+        }
+        if (OneOf(arg, kReviewFlags))
+        {
+            ReviewOptions& review = options.reviewOptions;
+            (arg == "--teeth" ? review.teeth : arg == "--walker" ? review.walker : review.startTransition) = true;
+            reviewShaped = std::string(arg);
             continue;
         }
         if (OneOf(arg, kReviewOptions))
@@ -211,6 +238,12 @@ Review aid (instead of the demo scene; with --headless and --capture for picture
   --face FACE         )" + Join(ReviewOptions::kFaces) + R"(
   --guide GUIDE       eyemakeup:I, eyeliner, waxstrip, nosestrip or lipbotox: a guide overlay
   --sheet looks       every look on one sheet instead of one customer
+  --sheet cameras     the rig's framings on one sheet: states 0 to 4, cabinet, lipstick
+  --camera VIEW       salon, 0 to 4, cabinet or lipstick: the salon room through the camera rig
+  --tier TIER         High, Medium or LowEnd: the device tier's post-processing and anti-aliasing
+  --start-transition  the level start from the salon, from the first frame
+  --teeth             the teeth model with braces
+  --walker            the customer walking in, turning and waving
 
 Folders (one game at a time on each data folder):
   data   )" + dataFolder + R"(

@@ -113,6 +113,7 @@ TEST_F(AppTest, HelpNamesEveryOptionTheFoldersAndTheExitCodes)
         EXPECT_EQ(help.exitCode, 0) << flag;
         for (const char* part : {"--headless", "--dev", "--renderer", "--frames", "--seed", "--data-dir", "--events",
                                  "--capture", "--review", "--customer", "--level", "--face", "--guide", "--sheet",
+                                 "--camera", "--tier", "--start-transition", "--teeth", "--walker",
                                  "prefs.sqlite", "metaData.txt", "salon.lock", "Exit codes"})
             EXPECT_NE(help.out.find(part), std::string::npos) << flag << " says nothing of " << part;
         EXPECT_NE(help.out.find(DataDir() + "/cache"), std::string::npos) << help.out;

@@ -20,7 +20,7 @@ const engine::Color kClearColor{0.93f, 0.85f, 0.83f, 1.f};
 // Main camera local position and size per state; the pivot stands at (0, 0, 0.5) in play, so
 // the camera is 10 units in front of the face at local z -4.5.
 const std::vector<Vector3> kCamPositions = {
-    {0.f, -1.35f, -5.f},  // 0 overview of the seated customer and chair (looking down 10 degrees)
+    {0.f, -2.f, -5.f},    // 0 overview of the seated customer and chair (looking down 10 degrees)
     {0.f, -1.7f, -4.5f},  // 1 the face
     {0.f, -2.6f, -4.5f},  // 2 the upper body before the level end
     {0.f, 3.f, -0.5f},    // 3 the front table from above (with the 90 degree turn)

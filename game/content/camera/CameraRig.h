@@ -39,11 +39,11 @@ public:
 
     // The salon camera's place under the pivot: at the salon pose it looks across the room at
     // the chair; at the play pose it stands far behind the main camera.
-    static constexpr engine::Vector3 kSalonCameraOffset{6.2f, -0.5f, -25.4f};
+    static constexpr engine::Vector3 kSalonCameraOffset{7.3f, 0.4f, -31.5f};
     // Its start rotation: a few degrees up, which seeds the salon's pan view.
     static constexpr engine::Vector3 kSalonCameraAngles{-3.f, 0.f, 0.f};
     // Where the tools cabinet hangs (the centre of its front) and the pivot pose that frames it.
-    static constexpr engine::Vector3 kCabinetPosition{-16.f, 1.f, 23.f};
+    static constexpr engine::Vector3 kCabinetPosition{-16.f, 1.f, 24.5f};
 
     static Parts Build();
 };

@@ -15,11 +15,26 @@ struct ReviewOptions
     // --guide eyemakeup:I | eyeliner | waxstrip | nosestrip | lipbotox (empty: none)
     std::string guide;
     int guideShape = 0;
-    // --sheet looks (empty: one customer)
+    // --sheet looks|cameras (empty: one customer)
     std::string sheet;
+    // --camera salon|0|1|2|3|4|cabinet|lipstick: the customer in the salon room, framed by the
+    // game's camera rig (empty: the plain face camera of the chair scene)
+    std::string camera;
+    // --tier High|Medium|LowEnd: the device tier's image effects on the rig (empty: all on)
+    std::string tier;
+    // --start-transition: the level start from the salon, played from the first frame
+    bool startTransition = false;
+    // --teeth: the teeth model with braces; --walker: the customer walking in
+    bool teeth = false;
+    bool walker = false;
 
     static constexpr const char* kFaces[] = {"neutral", "smile", "sad", "shut", "wink", "gasp", "botox", "facefix",
                                             "look-left", "look-right"};
     static constexpr const char* kGuides[] = {"eyemakeup", "eyeliner", "waxstrip", "nosestrip", "lipbotox"};
-    static constexpr const char* kSheets[] = {"looks"};
+    static constexpr const char* kSheets[] = {"looks", "cameras"};
+    static constexpr const char* kCameras[] = {"salon", "0", "1", "2", "3", "4", "cabinet", "lipstick"};
+    static constexpr const char* kTiers[] = {"High", "Medium", "LowEnd"};
+
+    // The rig and the salon room are in the scene.
+    bool UsesRig() const { return !camera.empty() || !tier.empty() || sheet == "cameras" || startTransition; }
 };

@@ -12,6 +12,10 @@
 #include "game/content/character/CustomerChair.h"
 #include "game/content/character/CustomerLayout.h"
 #include "game/content/character/CustomerTemplates.h"
+#include "game/content/camera/CameraRig.h"
+#include "game/content/review/RigReview.h"
+#include "game/character/camera/CameraController.h"
+#include "game/content/salon/SalonRoom.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
@@ -154,6 +158,20 @@ void ReviewScene::Build(const ReviewOptions& options)
     auto* gameplay = gameplayObject->AddComponent<GameplayController>();
     gameplay->m_GameplayWorldRefs = world;
     manager->m_Gameplay = gameplay;
+    if (options.UsesRig())
+    {
+        SalonRoom::Build();
+        const CameraRig::Parts rig = CameraRig::Build();
+        gameplay->m_Camera = rig.controller;
+        Seat(*world, Vector3(0.f));
+        if (CharacterControls* hub = SeatCustomer(*manager, *gameplay, options.vipCustomer, options.customer))
+        {
+            Pose(*hub, options.face);
+            ShowGuide(*hub, options);
+        }
+        RigReview::Build(options, rig);
+        return;
+    }
     MakeLight();
 
     if (options.sheet == "looks")
