@@ -12,7 +12,9 @@ namespace engine
 {
 
 // Packed data by path without extension: "Files/metaData" is resources/Files/metaData.txt,
-// .bytes, .json or the bare name, in that order. Text registered by code wins over files.
+// .bytes, .json or the bare name, in that order. Text registered by code wins over files. A path
+// never reaches outside the resources folder: "..", absolute paths and links that lead out of
+// it are refused with an error line.
 // Typed assets live in AssetRegistry<T>. Main thread only.
 class Resources
 {
