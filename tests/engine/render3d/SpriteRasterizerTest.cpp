@@ -3,11 +3,15 @@
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/MeshFilter.h"
 #include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/SpriteRasterizer.h"
 #include "engine/render3d/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace engine;
@@ -242,6 +246,90 @@ TEST_F(MaskRig, OnlyStampsTheMaskSeesAndOnlyWhileActive)
     stamp->GetGameObject()->SetActive(true);
     camera->Render(); // at once, outside the frame
     EXPECT_EQ(CountLit(), 64);
+}
+
+// A soft round brush, so overlapping stamps blend to values that depend on their order.
+std::shared_ptr<Sprite> SoftBrush()
+{
+    auto texture = std::make_shared<Texture2D>(32, 32);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const float d = std::hypot(x + 0.5f - 16.f, y + 0.5f - 16.f) / 16.f;
+            pixels.emplace_back(255, 255, 255, std::uint8_t(255.f * std::clamp(1.f - d, 0.f, 1.f)));
+        }
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return std::make_shared<Sprite>(texture, Rect(0.f, 0.f, 32.f, 32.f), Vector2(0.5f), 32.f);
+}
+
+TEST_F(MaskRig, RedrawingWhatChangedGivesTheBytesOfAFullRedraw)
+{
+    brush = SoftBrush();
+    // A second camera on the same stamps, always drawn in full by a rasteriser without history.
+    GameObject* fullObject = GameObject::Create("FullCamera", container);
+    fullObject->GetTransform()->SetLocalPosition({0.f, 0.f, -1.f});
+    auto* full = fullObject->AddComponent<Camera>();
+    full->SetOrthographic(true);
+    full->SetOrthographicSize(0.5f);
+    full->SetClearFlags(CameraClearFlags::SolidColor);
+    full->SetBackgroundColor(Color(0.f, 0.f, 0.f, 1.f));
+    full->SetCullingMask(1 << kMaskLayer);
+
+    std::vector<SpriteRenderer*> stamps;
+    for (int i = 0; i < 40; ++i)
+        stamps.push_back(Stamp(0.3f + 0.01f * float(i), 0.4f + 0.004f * float(i * i % 17), Color(1.f, 0.f, 0.f, 0.6f), 20.f));
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        std::int64_t mostRedrawn; // pixels the incremental render may touch
+    };
+    auto other = SoftBrush();
+    const Step steps[] = {
+        {"first render draws it all", [] {}, 256 * 256},
+        {"nothing changed", [] {}, 0},
+        {"a stamp added on top", [&] { stamps.push_back(Stamp(0.5f, 0.45f, Color::red, 20.f)); }, 30 * 30},
+        {"one moved", [&] { stamps[3]->GetTransform()->SetLocalPosition({0.1f, -0.2f, 0.f}); }, 2 * 30 * 30},
+        {"one rescaled", [&] { stamps[10]->GetTransform()->SetLocalScale(Vector3(30.f / 256.f)); }, 40 * 40},
+        {"one recoloured", [&] { stamps[20]->SetColor(Color(0.3f, 0.f, 0.f, 1.f)); }, 30 * 30},
+        {"one given another sprite", [&] { stamps[21]->SetSprite(other); }, 30 * 30},
+        {"one moved to the front", [&] { stamps[5]->SetSortingOrder(2); }, 30 * 30},
+        {"one moved behind the others", [&] { stamps[30]->GetTransform()->SetLocalPosition({-0.5f + 0.6f, -0.5f + 0.42f, 0.5f}); }, 2 * 30 * 30},
+        {"one removed", [&] { Object::DestroyImmediate(stamps[7]->GetGameObject()); }, 30 * 30},
+        {"one hidden at scale zero", [&] { stamps[8]->GetTransform()->SetLocalScale(Vector3(0.f)); }, 30 * 30},
+        {"the brush repainted", [&] {
+             auto& texels = other->GetTexture();
+             texels->SetPixels32(std::vector<Color32>(32 * 32, Color32(255, 255, 255, 90)));
+             texels->Apply();
+         }, 30 * 30},
+        {"many returned at once", [&] {
+             for (size_t i = 11; i < 35; ++i)
+                 if (i != 21 && i != 30)
+                     stamps[i]->GetTransform()->SetLocalScale(Vector3(0.f));
+         }, 256 * 256},
+    };
+    SpriteRasterizer incremental;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        incremental.Render(*camera);
+        EXPECT_LE(incremental.PixelsRedrawn(), step.mostRedrawn);
+        const std::vector<std::uint8_t> drawn(target->Pixels().Bytes().begin(), target->Pixels().Bytes().end());
+        auto reference = std::make_shared<RenderTexture>(256, 256, 0, RenderTextureFormat::R8);
+        full->SetTargetTexture(reference);
+        SpriteRasterizer().Render(*full);
+        ASSERT_EQ(drawn, std::vector<std::uint8_t>(reference->Pixels().Bytes().begin(), reference->Pixels().Bytes().end()));
+    }
+    EXPECT_GT(CountLit(), 1000);
+
+    // Pixels written by anyone else are not built on: the next render is a full one.
+    target->PixelsForWriting().Fill(Color32(255, 0, 0, 255));
+    incremental.Render(*camera);
+    EXPECT_EQ(incremental.PixelsRedrawn(), 256 * 256);
 }
 
 TEST_F(MaskRig, CpuRasterisingIsForOrthographicSpriteOnlyTargets)
