@@ -14,6 +14,8 @@ inline constexpr const char* Particle = "Particles/Standard"; // particles, alph
 inline constexpr const char* UI = "UI/Default";               // canvases
 inline constexpr const char* Teeth = "Salon/Teeth";           // lit teeth with cavity and plaque details
 inline constexpr const char* Shine = "Salon/Shine";           // additive highlight band across u
+inline constexpr const char* Lips = "Salon/Lips";             // lipstick where the mask is red over bare lips, a dent
+inline constexpr const char* EyeLinerOverlay = "Salon/EyeLinerOverlay"; // a liner shape's preview over the head
 // Full-screen passes for Graphics::Blit
 inline constexpr const char* BlitCopy = "Hidden/BlitCopy";     // the source as it is
 inline constexpr const char* FXAA = "Hidden/FXAA";             // pass 0 luminance to alpha, pass 1 filter

@@ -19,6 +19,8 @@ enum class GLShaderKind
     UI,
     Teeth,
     Shine,
+    Lips,
+    EyeLinerOverlay,
     BlitCopy,
     FXAA,
     PostProcess,
@@ -28,7 +30,7 @@ enum class GLShaderKind
 constexpr bool IsBlended(GLShaderKind kind)
 {
     return kind == GLShaderKind::Transparent || kind == GLShaderKind::Sprite || kind == GLShaderKind::Particle ||
-           kind == GLShaderKind::UI || kind == GLShaderKind::Shine;
+           kind == GLShaderKind::UI || kind == GLShaderKind::Shine || kind == GLShaderKind::EyeLinerOverlay;
 }
 
 // Added onto what is behind instead of blended over it.

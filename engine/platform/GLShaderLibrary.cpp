@@ -15,8 +15,9 @@ namespace
 {
 const char* KindName(GLShaderKind kind)
 {
-    static const char* names[] = {"Standard", "Face",  "Hair",  "Unlit",    "Transparent", "Sprite",     "Particle",
-                                  "UI",       "Teeth", "Shine", "BlitCopy", "FXAA",        "PostProcess"};
+    static const char* names[] = {"Standard", "Face",  "Hair",  "Unlit", "Transparent",     "Sprite",
+                                  "Particle", "UI",    "Teeth", "Shine", "Lips",            "EyeLinerOverlay",
+                                  "BlitCopy", "FXAA",  "PostProcess"};
     static_assert(std::size(names) == size_t(GLShaderKind::Count));
     return names[size_t(kind)];
 }
@@ -141,6 +142,8 @@ GLShaderKind GLShaderLibrary::KindOf(const Shader& shader)
         {BuiltinShaders::UI, GLShaderKind::UI},
         {BuiltinShaders::Teeth, GLShaderKind::Teeth},
         {BuiltinShaders::Shine, GLShaderKind::Shine},
+        {BuiltinShaders::Lips, GLShaderKind::Lips},
+        {BuiltinShaders::EyeLinerOverlay, GLShaderKind::EyeLinerOverlay},
         {BuiltinShaders::BlitCopy, GLShaderKind::BlitCopy},
         {BuiltinShaders::FXAA, GLShaderKind::FXAA},
         {BuiltinShaders::PostProcess, GLShaderKind::PostProcess},

@@ -29,6 +29,37 @@ void main()
 }
 )";
 
+// The lips sink along their normals around the touching point, deepest at its centre.
+constexpr std::string_view kDentVertex = R"(#version 330 core
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform mat4 u_NormalMatrix;
+uniform float _DeformAmount;
+uniform vec4 _HitPosition;
+out vec3 v_World;
+out vec3 v_Normal;
+out vec2 v_Uv;
+out vec4 v_Color;
+const float kDentRadius = 0.08;
+void main()
+{
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    vec3 normal = mat3(u_NormalMatrix) * a_Normal;
+    float reach = 1.0 - smoothstep(0.0, kDentRadius, distance(world.xyz, _HitPosition.xyz));
+    if (dot(normal, normal) > 1e-8)
+        world.xyz -= normalize(normal) * _DeformAmount * reach;
+    v_World = world.xyz;
+    v_Normal = normal;
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
 // Shared by every fragment stage: inputs, texture transforms and the one-light shading.
 constexpr std::string_view kPrelude = R"(#version 330 core
 in vec3 v_World;
@@ -142,6 +173,50 @@ void main()
     vec3 dyed = _OverlayColor.rgb * (0.35 + 0.9 * luminance);
     color.rgb = mix(color.rgb, dyed, clamp(painted * _OverlayColor.a, 0.0, 1.0));
     o_Color = vec4(Shade(color.rgb, _Smoothness), color.a);
+}
+)";
+
+// Bare lips with the lipstick over them where the mask is red (no mask: the whole lipstick);
+// outside the lips' shape the skin shows, so the lips blend into the face.
+constexpr std::string_view kLips = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float _MainTex_On;
+uniform sampler2D _BaseLips;
+uniform vec4 _BaseLips_ST;
+uniform sampler2D _SkinTexture;
+uniform vec4 _SkinTexture_ST;
+uniform float _SkinTexture_On;
+uniform sampler2D _Mask;
+uniform vec4 _Mask_ST;
+uniform float _Mask_On;
+uniform vec4 _Color;
+uniform float _Smoothness;
+void main()
+{
+    vec4 bare = texture(_BaseLips, TransformUv(_BaseLips_ST));
+    vec3 skin = _SkinTexture_On > 0.5 ? texture(_SkinTexture, TransformUv(_SkinTexture_ST)).rgb : bare.rgb;
+    vec3 color = mix(skin, bare.rgb, bare.a);
+    vec4 lipstick = texture(_MainTex, TransformUv(_MainTex_ST));
+    float painted = _Mask_On > 0.5 ? texture(_Mask, TransformUv(_Mask_ST)).r : 1.0;
+    color = mix(color, lipstick.rgb, clamp(lipstick.a * painted * _MainTex_On, 0.0, 1.0));
+    color *= _Color.rgb * v_Color.rgb;
+    o_Color = vec4(Shade(color, _Smoothness), 1.0);
+}
+)";
+
+// The wanted liner shape tinted over the head while the step shows it; nothing otherwise.
+constexpr std::string_view kEyeLinerOverlay = R"(
+uniform sampler2D _EyeLiner;
+uniform vec4 _EyeLiner_ST;
+uniform float _EyeLiner_On;
+uniform vec4 _Color;
+uniform float _Step;
+void main()
+{
+    vec4 shape = texture(_EyeLiner, TransformUv(_EyeLiner_ST));
+    float shown = _Step > 0.5 && _EyeLiner_On > 0.5 ? 1.0 : 0.0;
+    o_Color = vec4(shape.rgb * _Color.rgb, shape.a * _Color.a * shown);
 }
 )";
 
@@ -440,14 +515,20 @@ std::string JoinOpaque(std::string_view body) { return Join(std::string(kAlbedo)
 std::string JoinFullScreen(std::string_view body) { return std::string(kFullScreenPrelude) + std::string(body); }
 } // namespace
 
-std::string_view Vertex(GLShaderKind kind) { return IsFullScreen(kind) ? kFullScreenVertex : kVertex; }
+std::string_view Vertex(GLShaderKind kind)
+{
+    if (IsFullScreen(kind))
+        return kFullScreenVertex;
+    return kind == GLShaderKind::Lips ? kDentVertex : kVertex;
+}
 
 std::string Fragment(GLShaderKind kind, std::string_view defines)
 {
     static const std::string sources[] = {JoinOpaque(kStandard), Join(kFace),       JoinOpaque(kHair),
                                           JoinOpaque(kUnlit),    Join(kTransparent), Join(kSprite),
                                           Join(kParticle),       Join(kUI),          Join(kTeeth),
-                                          Join(kShine),          JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
+                                          Join(kShine),          Join(kLips),        Join(kEyeLinerOverlay),
+                                          JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
                                           JoinFullScreen(kPostProcess)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
     std::string source = sources[size_t(kind)];

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace engine;
 
@@ -142,6 +143,51 @@ TEST_F(CameraRenderTest, TransparentLaysItsSecondLookOverByAlphaAndOffset)
 
     quad->SharedMaterial()->SetTextureOffset("_DryTexture", Vector2(-0.5f, 0.f));
     EXPECT_TRUE(probe::Near(PixelAfterFrame(42, 32), Color::blue));
+}
+
+TEST_F(CameraRenderTest, LipsShowLipstickWherePaintedAndBareLipsOverTheSkinElsewhere)
+{
+    MeshRenderer* quad = AddQuad(Color::white, 0, 0.f, BuiltinShaders::Lips);
+    auto texture = [](int width, int height, std::vector<Color> colors) {
+        auto made = std::make_shared<Texture2D>(width, height);
+        made->SetPixels(colors);
+        made->SetFilterMode(FilterMode::Point);
+        made->SetWrapMode(TextureWrapMode::Clamp);
+        made->Apply();
+        return made;
+    };
+    const auto material = quad->SharedMaterial();
+    material->SetTexture("_MainTex", texture(1, 1, {Color::blue}));
+    material->SetTexture("_Mask", texture(2, 1, {Color::red, Color::black}));      // the left half painted
+    material->SetTexture("_BaseLips", texture(1, 2, {Color::red, Color(1.f, 0.f, 0.f, 0.f)})); // lips below
+    material->SetTexture("_SkinTexture", texture(1, 1, {Color::green}));
+    auto hue = [](Color32 c) { return c.r > 2 * (c.g + c.b) + 10 ? 'r' : c.g > 2 * (c.r + c.b) + 10 ? 'g' : c.b > 2 * (c.r + c.g) + 10 ? 'b' : '?'; };
+    EXPECT_EQ(hue(PixelAfterFrame(22, 20)), 'b');
+    EXPECT_EQ(hue(PixelAfterFrame(22, 44)), 'b');
+    std::string right{hue(PixelAfterFrame(42, 20)), hue(PixelAfterFrame(42, 44))};
+    std::sort(right.begin(), right.end());
+    EXPECT_EQ(right, "gr"); // bare lips on one row, the skin on the other
+
+    material->SetTexture("_Mask", nullptr); // cleared: the whole lipstick
+    EXPECT_EQ(hue(PixelAfterFrame(42, 20)), 'b');
+    EXPECT_EQ(hue(PixelAfterFrame(42, 44)), 'b');
+}
+
+TEST_F(CameraRenderTest, EyeLinerOverlayShowsItsShapeTintedOnlyDuringTheStep)
+{
+    MeshRenderer* quad = AddQuad(Color::white, 0, 0.f, BuiltinShaders::EyeLinerOverlay);
+    auto shape = std::make_shared<Texture2D>(1, 1);
+    shape->SetPixels(std::vector<Color>{Color::white});
+    shape->Apply();
+    const auto material = quad->SharedMaterial();
+    material->SetTexture("_EyeLiner", shape);
+    material->SetColor(Color::red);
+    material->SetFloat("_Step", 0.f);
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(32, 32), kBackground));
+    material->SetFloat("_Step", 1.f);
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(32, 32), Color::red));
+    material->SetColor(Color(1.f, 0.f, 0.f, 0.5f));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(32, 32), Color(0.55f, 0.1f, 0.15f, 1.f)));
 }
 
 TEST_F(CameraRenderTest, BackFacesAreCulledAndUnknownShadersDrawLit)
