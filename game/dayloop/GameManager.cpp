@@ -45,6 +45,7 @@ void GameManager::RemapReferences(const engine::ReferenceRemap& remap)
     remap(m_GameData);
     remap(m_Gameplay);
     remap(m_toolSkinView);
+    remap(m_toolBurshObjectPool);
     remap(m_ConfettiParticle);
     remap(m_DollarParticle);
 }

@@ -6,6 +6,7 @@
 #include "game/core/Singleton.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/salon/ToolSkinView.h"
+#include "game/tools/pool/ToolBurshObjectPool.h"
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     engine::Ref<GameplayController> m_Gameplay;
     // The skin picker; its catalogue is the live one every tool reads.
     engine::Ref<ToolSkinView> m_toolSkinView;
+    // The stamps of every painting tool.
+    engine::Ref<ToolBurshObjectPool> m_toolBurshObjectPool;
     std::shared_ptr<const CharactersData> m_CharacterInfo;
     std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
     // The in-level bursts; the particle controller takes them over with the day loop.
