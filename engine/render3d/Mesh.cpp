@@ -75,6 +75,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices)
         resize(m_Tangents);
         resize(m_Uv);
         resize(m_Colors);
+        resize(m_BoneWeights);
         m_BlendShapes.clear();
     }
     m_Vertices = std::move(vertices);
@@ -110,6 +111,20 @@ void Mesh::SetColors(std::vector<Color> colors)
     if (!CheckChannel(colors, "colors"))
         return;
     m_Colors = std::move(colors);
+    Touch();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights)
+{
+    if (!CheckChannel(weights, "boneWeights"))
+        return;
+    m_BoneWeights = std::move(weights);
+    Touch();
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes)
+{
+    m_Bindposes = std::move(bindposes);
     Touch();
 }
 
@@ -262,6 +277,8 @@ void Mesh::ApplyBlendShapes(std::span<const float> weights, Mesh& out) const
         out.m_Colors.assign(m_Colors.begin(), m_Colors.end());
         out.m_SubMeshes = m_SubMeshes;
         out.m_BlendShapes.clear();
+        out.m_BoneWeights.clear();
+        out.m_Bindposes.clear();
     }
     bool normalsMoved = false;
     const size_t shapes = std::min(weights.size(), m_BlendShapes.size());
@@ -403,6 +420,8 @@ void Mesh::Clear()
     m_Colors.clear();
     m_SubMeshes.clear();
     m_BlendShapes.clear();
+    m_BoneWeights.clear();
+    m_Bindposes.clear();
     m_Bounds = Bounds();
     Touch();
 }
@@ -418,6 +437,8 @@ void Mesh::CopyFrom(const Mesh& other)
     m_Colors = other.m_Colors;
     m_SubMeshes = other.m_SubMeshes;
     m_BlendShapes = other.m_BlendShapes;
+    m_BoneWeights = other.m_BoneWeights;
+    m_Bindposes = other.m_Bindposes;
     m_Bounds = other.m_Bounds;
     Touch();
 }

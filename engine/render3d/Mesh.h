@@ -23,6 +23,15 @@ struct BlendShapeFrame
     std::vector<Vector3> deltaTangents;
 };
 
+// Up to four bones that move one vertex, with weights that add up to 1 (unused ones 0).
+struct BoneWeight
+{
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0.f, weight1 = 0.f, weight2 = 0.f, weight3 = 0.f;
+
+    bool operator==(const BoneWeight&) const = default;
+};
+
 struct BlendShape
 {
     std::string name;
@@ -66,6 +75,13 @@ public:
     int SubMeshCount() const { return int(m_SubMeshes.size()); }
     void SetSubMeshCount(int count);
     int TriangleIndexCount() const;
+
+    // Skinning: one weight per vertex (or none), and per bone the matrix from the mesh's space
+    // into the bone's space at rest.
+    const std::vector<BoneWeight>& BoneWeights() const { return m_BoneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    const std::vector<Matrix4x4>& Bindposes() const { return m_Bindposes; }
+    void SetBindposes(std::vector<Matrix4x4> bindposes);
 
     // Blend shapes
     int BlendShapeCount() const { return int(m_BlendShapes.size()); }
@@ -113,6 +129,8 @@ private:
     std::vector<Color> m_Colors;
     std::vector<std::vector<int>> m_SubMeshes;
     std::vector<BlendShape> m_BlendShapes;
+    std::vector<BoneWeight> m_BoneWeights;
+    std::vector<Matrix4x4> m_Bindposes;
     Bounds m_Bounds;
     std::uint64_t m_Version = 1;
 };

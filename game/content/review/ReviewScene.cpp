@@ -16,6 +16,13 @@
 #include "game/content/review/RigReview.h"
 #include "game/character/camera/CameraController.h"
 #include "game/content/salon/SalonRoom.h"
+#include "game/content/character/TeethModel.h"
+#include "game/content/character/WalkerModel.h"
+#include "game/character/teeth/CharacterTeeth.h"
+#include "game/content/CustomerLooks.h"
+#include "game/content/SceneParts.h"
+#include "game/content/MeshBuilder.h"
+#include "engine/platform/BuiltinShaders.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
@@ -145,10 +152,59 @@ CharacterControls* SeatCustomer(GameManager& manager, GameplayController& gamepl
     gameplay.SetUpCharacter();
     return GameConst::CurrentCharacter.Get();
 }
+// The teeth model alone, braces fully on over teeth half way to straight.
+void BuildTeeth()
+{
+    MakeLight();
+    MakeCamera(Vector3(0.f, 0.f, 0.f), 5.f);
+    CharacterTeeth* teeth = TeethModel::Build(nullptr, Vector3(0.f, 0.f, 0.f));
+    teeth->SetTeethAlignment(0.5f, true);
+}
+
+// The first look walking in on a floor before a wall, seen from where she ends up facing.
+void BuildWalker(const ReviewOptions& options)
+{
+    // The sun behind the camera, so she and the wall face it.
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->GetTransform()->SetRotation(engine::QuaternionMath::Euler(35.f, 200.f, 0.f));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetIntensity(0.8f);
+    light->SetColor(engine::Color(1.f, 0.95f, 0.88f));
+    auto floor = SceneParts::NewMaterial(engine::BuiltinShaders::Standard, "WalkerFloor", engine::Color(0.74f, 0.56f, 0.42f));
+    MeshBuilder ground;
+    ground.AddBox(Vector3(0.f, -0.05f, 0.f), Vector3(6.f, 0.05f, 6.f));
+    SceneParts::AddMesh(engine::GameObject::Create("Floor"), ground.Build("WalkerFloor"), {floor});
+    auto wall = SceneParts::NewMaterial(engine::BuiltinShaders::Standard, "WalkerWall", kBackdrop);
+    MeshBuilder back;
+    back.AddBox(Vector3(0.f, 1.5f, -2.f), Vector3(6.f, 1.5f, 0.05f));
+    SceneParts::AddMesh(engine::GameObject::Create("Wall"), back.Build("WalkerWall"), {wall});
+    const auto& looks = options.vipCustomer ? CustomerLooks::VipLooks() : CustomerLooks::NormalLooks();
+    WalkerModel::Build(looks[size_t(options.customer) % looks.size()], nullptr);
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->GetTransform()->SetPosition(Vector3(0.f, 1.f, 4.8f));
+    object->GetTransform()->LookAt(Vector3(0.f, 0.95f, 0.f));
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(40.f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBackdrop);
+}
 } // namespace
 
 void ReviewScene::Build(const ReviewOptions& options)
 {
+    if (options.teeth)
+    {
+        BuildTeeth();
+        return;
+    }
+    if (options.walker)
+    {
+        BuildWalker(options);
+        return;
+    }
+
     const CustomerTemplates::Set looks = CustomerTemplates::Build();
     const bool sheet = !options.sheet.empty();
     const int level = options.level > 0 ? options.level : sheet ? 6 : 1;
