@@ -295,7 +295,7 @@ void BuildFaceFixColliders(GameObject* face, const HeadGeometry& head)
                  {"CheekBlow", CharacterBodyPart::CheekBlow, FaceLayout::RightCheek}};
     for (const auto& part : parts)
     {
-        GameObject* object = Child(colliders->GetTransform(), part.name, head.SurfacePoint(part.uv));
+        GameObject* object = Child(colliders->GetTransform(), part.name, head.SurfacePoint(part.uv, 0.02f));
         object->SetTag(CustomerLayout::BodyPartTag);
         object->AddComponent<engine::SphereCollider>()->SetRadius(0.03f);
         object->AddComponent<CharacterModel>()->m_characterBodyPart = part.part;
