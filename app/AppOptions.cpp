@@ -20,9 +20,10 @@ template <size_t N> bool OneOf(std::string_view value, const char* const (&names
 }
 
 // The options that shape the review aid's scene; each takes a value.
-constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--guide", "--sheet", "--camera", "--tier"};
+constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--guide", "--sheet", "--camera", "--tier",
+                                          "--cut", "--wrong-move"};
 // The review options that take no value.
-constexpr const char* kReviewFlags[] = {"--start-transition", "--teeth", "--walker"};
+constexpr const char* kReviewFlags[] = {"--start-transition", "--teeth", "--walker", "--eyebrows", "--beard"};
 
 bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptions& review, std::string& error)
 {
@@ -87,6 +88,23 @@ bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptio
         }
         review.tier = given;
     }
+    else if (arg == "--cut")
+    {
+        if (!ParseNumber(value, review.cut) || review.cut < 0)
+        {
+            error = "--cut needs a count of strands, not " + given;
+            return false;
+        }
+    }
+    else if (arg == "--wrong-move")
+    {
+        if (!ParseNumber(value, review.wrongMoveY))
+        {
+            error = "--wrong-move needs a signed amount, not " + given;
+            return false;
+        }
+        review.wrongMove = true;
+    }
     else
     {
         if (!OneOf(value, ReviewOptions::kSheets))
@@ -136,7 +154,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         if (OneOf(arg, kReviewFlags))
         {
             ReviewOptions& review = options.reviewOptions;
-            (arg == "--teeth" ? review.teeth : arg == "--walker" ? review.walker : review.startTransition) = true;
+            (arg == "--teeth"      ? review.teeth
+             : arg == "--walker"   ? review.walker
+             : arg == "--eyebrows" ? review.eyebrows
+             : arg == "--beard"    ? review.beard
+                                   : review.startTransition) = true;
             reviewShaped = std::string(arg);
             continue;
         }

@@ -25,9 +25,9 @@ struct AppOptions
     static constexpr const char* kUsage =
         "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
-        "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras]\n"
+        "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras|targets]\n"
         "                       [--camera salon|0|1|2|3|4|cabinet|lipstick] [--tier High|Medium|LowEnd] [--start-transition]\n"
-        "                       [--teeth] [--walker]]";
+        "                       [--teeth] [--walker] [--eyebrows] [--beard [--cut N]] [--wrong-move Y]]";
 
     // What the app exits with.
     static constexpr int kExitOk = 0;

@@ -1,5 +1,8 @@
 #pragma once
 #include "game/character/CharacterControls.h"
+#include "game/character/beard/BeardHair.h"
+
+#include <memory>
 
 class CharacterBeard;
 
@@ -10,7 +13,10 @@ class MaleCharacterControls : public CharacterControls
 
 public:
     void SetUpCharacter(const CharacterTone& tone, const Accessory* accessory) override;
+    // Grows a beard of a style drawn at random from m_Styles; `style` does not choose it.
+    void LoadBeard(int style);
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     engine::Ref<CharacterBeard> m_Beard;
+    std::shared_ptr<const BeardStyleRefs> m_Styles;
 };

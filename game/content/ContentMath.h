@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/math/MathTypes.h"
+
 #include <algorithm>
 
 // GLSL's smoothstep: 0 at edge0, 1 at edge1, smooth in between (edges in either order).
@@ -16,4 +18,22 @@ inline float EllipseFalloff(float dx, float dy)
 {
     const float r2 = dx * dx + dy * dy;
     return r2 >= 1.f ? 0.f : (1.f - r2) * (1.f - r2);
+}
+
+// A fixed pseudo-random value in 0..1 for a pair of numbers, the same on every run: the
+// scatter of the code-drawn art.
+inline float HashUnit(unsigned a, unsigned b)
+{
+    unsigned h = a * 374761393u + b * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 0xffffu) / 65535.f;
+}
+
+// The distance from p to the segment a-b.
+inline float DistanceToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b)
+{
+    const engine::Vector2 ab = b - a;
+    const float length = glm::dot(ab, ab);
+    const float t = length > 0.f ? std::clamp(glm::dot(p - a, ab) / length, 0.f, 1.f) : 0.f;
+    return glm::length(p - (a + ab * t));
 }

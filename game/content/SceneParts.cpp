@@ -62,4 +62,24 @@ engine::ParticleSystem* AddBurst(engine::GameObject* object, const engine::Color
                                             engine::Color::white, std::move(texture)));
     return particles;
 }
+std::vector<engine::Ref<engine::GameObject>> TemplatesUnder(engine::Transform* holder, const std::string& name,
+                                                            const std::function<void(engine::Transform*)>& build)
+{
+    if (!holder)
+    {
+        engine::GameObject* own = engine::GameObject::Create(name + " Holder");
+        own->SetActive(false);
+        holder = own->GetTransform();
+    }
+    engine::Transform* group = holder->Find(name);
+    if (!group)
+    {
+        group = Child(holder, name)->GetTransform();
+        build(group);
+    }
+    std::vector<engine::Ref<engine::GameObject>> templates;
+    for (int i = 0; i < group->ChildCount(); ++i)
+        templates.emplace_back(group->GetChild(i)->GetGameObject());
+    return templates;
+}
 } // namespace SceneParts

@@ -18,21 +18,49 @@ void TexturePainter::Fill(const std::function<Color(float, float)>& shade)
             At(x, y) = shade((float(x) + 0.5f) / float(m_Size), (float(y) + 0.5f) / float(m_Size));
 }
 
-void TexturePainter::Blend(const Color& color, const std::function<float(float, float)>& coverage, Vector2 from, Vector2 to)
+void TexturePainter::ForEachTexel(Vector2 from, Vector2 to, const std::function<void(int, int, float, float)>& texel) const
 {
-    const int x0 = std::max(0, int(std::floor(from.x * float(m_Size)))), x1 = std::min(m_Size, int(std::ceil(to.x * float(m_Size))));
-    const int y0 = std::max(0, int(std::floor(from.y * float(m_Size)))), y1 = std::min(m_Size, int(std::ceil(to.y * float(m_Size))));
+    const float size = float(m_Size);
+    const int x0 = std::max(0, int(std::floor(from.x * size))), x1 = std::min(m_Size, int(std::ceil(to.x * size)));
+    const int y0 = std::max(0, int(std::floor(from.y * size))), y1 = std::min(m_Size, int(std::ceil(to.y * size)));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-        {
-            const float a = color.a * engine::Mathf::Clamp01(coverage((float(x) + 0.5f) / float(m_Size),
-                                                                     (float(y) + 0.5f) / float(m_Size)));
-            if (a <= 0.f)
-                continue;
-            Color& texel = At(x, y);
-            texel = Color(texel.r + (color.r - texel.r) * a, texel.g + (color.g - texel.g) * a,
-                          texel.b + (color.b - texel.b) * a, std::max(texel.a, a));
-        }
+            texel(x, y, (float(x) + 0.5f) / size, (float(y) + 0.5f) / size);
+}
+
+void TexturePainter::Blend(const Color& color, const std::function<float(float, float)>& coverage, Vector2 from, Vector2 to)
+{
+    ForEachTexel(from, to, [&](int x, int y, float u, float v) {
+        const float a = color.a * engine::Mathf::Clamp01(coverage(u, v));
+        if (a <= 0.f)
+            return;
+        Color& texel = At(x, y);
+        texel = Color(texel.r + (color.r - texel.r) * a, texel.g + (color.g - texel.g) * a, texel.b + (color.b - texel.b) * a,
+                      std::max(texel.a, a));
+    });
+}
+
+void TexturePainter::Paint(Vector2 from, Vector2 to, const std::function<Color(float, float)>& shade)
+{
+    ForEachTexel(from, to, [&](int x, int y, float u, float v) {
+        const Color color = shade(u, v);
+        if (color.a > 0.f)
+            At(x, y) = color;
+    });
+}
+
+void TexturePainter::Over(const Color& color, const std::function<float(float, float)>& coverage, Vector2 from, Vector2 to)
+{
+    ForEachTexel(from, to, [&](int x, int y, float u, float v) {
+        const float a = color.a * engine::Mathf::Clamp01(coverage(u, v));
+        if (a <= 0.f)
+            return;
+        Color& texel = At(x, y);
+        const float alpha = a + texel.a * (1.f - a);
+        const float keep = texel.a * (1.f - a) / alpha;
+        texel = Color(color.r + (texel.r - color.r) * keep, color.g + (texel.g - color.g) * keep,
+                      color.b + (texel.b - color.b) * keep, alpha);
+    });
 }
 
 void TexturePainter::SoftEllipse(Vector2 centre, Vector2 radii, const Color& color, float inner)
@@ -43,17 +71,6 @@ void TexturePainter::SoftEllipse(Vector2 centre, Vector2 radii, const Color& col
         return 1.f - SmoothEdge(inner, 1.f, r);
     }, centre - radii, centre + radii);
 }
-
-namespace
-{
-float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b)
-{
-    const Vector2 ab = b - a;
-    const float length = glm::dot(ab, ab);
-    const float t = length > 0.f ? std::clamp(glm::dot(p - a, ab) / length, 0.f, 1.f) : 0.f;
-    return glm::length(p - (a + ab * t));
-}
-} // namespace
 
 void TexturePainter::Stroke(const std::vector<Vector2>& points, float width, const Color& color, bool closed)
 {

@@ -25,6 +25,13 @@ public:
     // texture-space box from `from` to `to` (all of it by default).
     void Blend(const engine::Color& color, const std::function<float(float u, float v)>& coverage,
                engine::Vector2 from = engine::Vector2(0.f), engine::Vector2 to = engine::Vector2(1.f));
+    // Sets every texel whose centre lies within the box to `shade(u, v)` where its alpha is
+    // above 0; the rest keep their colour.
+    void Paint(engine::Vector2 from, engine::Vector2 to, const std::function<engine::Color(float u, float v)>& shade);
+    // Lays `color` over the texels as a layer of alpha `color.a` times `coverage(u, v)` would lie
+    // over them, within the box: on a transparent texel it keeps its own colour.
+    void Over(const engine::Color& color, const std::function<float(float u, float v)>& coverage, engine::Vector2 from,
+              engine::Vector2 to);
     // A soft ellipse: full inside `inner` (a fraction of the radii), fading to nothing at the rim.
     void SoftEllipse(engine::Vector2 centre, engine::Vector2 radii, const engine::Color& color, float inner = 0.5f);
     // A soft-edged stroke through the points, `width` wide in texture units.
@@ -34,6 +41,10 @@ public:
     std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
 
 private:
+    // Calls `texel(x, y, u, v)` for every texel whose centre lies within the box.
+    void ForEachTexel(engine::Vector2 from, engine::Vector2 to,
+                      const std::function<void(int x, int y, float u, float v)>& texel) const;
+
     int m_Size;
     std::vector<engine::Color> m_Pixels;
 };

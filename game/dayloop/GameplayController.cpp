@@ -8,10 +8,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
-#include "game/character/face/CharacterBeard.h"
+#include "game/character/beard/CharacterBeard.h"
+#include "game/character/MaleCharacterControls.h"
 #include "game/character/face/CharacterEyebrow.h"
 #include "game/character/face/CharacterEyesControls.h"
 #include "game/character/face/CharacterFaceSkin.h"
+#include "game/character/face/CharacterHeadControls.h"
+#include "game/core/assets/EyebrowLevelsRefs.h"
 #include "game/core/GameConst.h"
 #include "game/core/HapticsController.h"
 #include "game/core/SoundsController.h"
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace
@@ -138,6 +142,7 @@ void GameplayController::LoadLevel()
     if (!world || !m_LevelData)
         return;
     const LevelData& level = *m_LevelData;
+    LoadEyebrow();
     // Blackheads before the procedures, which read them.
     engine::Transform* customer = world->currentCharacter.Get();
     blackheads = customer ? customer->GetGameObject()->GetComponentInChildren<CharacterBlackheads>(true) : nullptr;
@@ -147,6 +152,7 @@ void GameplayController::LoadLevel()
         live->m_MajorBlackheads = CharacterBlackheads::CreateEmptyObject("Major", live->GetTransform())->GetTransform();
         live->m_SmallBlackheads = CharacterBlackheads::CreateEmptyObject("Minor", live->GetTransform())->GetTransform();
     }
+    LoadBeard();
     for (size_t i = 0; i < world->m_Tools.size(); ++i)
         if (AbstractProcedure* procedure = world->m_Tools[i].Get())
         {
@@ -347,7 +353,16 @@ void GameplayController::ResetView(ToolType toolType)
         if (procedure)
             procedure->ResetTool();
     }
-    else if (toolType != ToolType::Tool1 && procedure)
+    else if (toolType == ToolType::Tool1)
+    {
+        // The brows are rebuilt for the level; the trimmer itself is not reset.
+        if (CharacterEyebrow* rig = eyebrow.Get())
+            rig->Clear();
+        LoadEyebrow();
+        if (CharacterEyebrow* rig = eyebrow.Get())
+            rig->AnimateEyehair();
+    }
+    else if (procedure)
         procedure->ResetTool();
     OnProgressReport.Invoke(toolType, 0.f, false);
 }
@@ -432,7 +447,6 @@ int GameplayController::AvatarTypeOf(std::string name)
     return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
 }
 
-
 void GameplayController::SetCameraZoom(float normal, float tool)
 {
     if (CameraController* camera = m_Camera.Get())
@@ -443,6 +457,73 @@ void GameplayController::SetCameraPosition(int index)
 {
     if (CameraController* camera = m_Camera.Get())
         camera->SetCameraPosition(index, 0.5f);
+}
+
+void GameplayController::LoadEyebrow()
+{
+    CharacterControls* customer = GameConst::CurrentCharacter.Get();
+    const GameplayWorldRefs* world = m_GameplayWorldRefs.Get();
+    const LevelData* level = m_LevelData.get();
+    eyebrow = customer ? customer->m_Eyebrows.Get() : nullptr;
+    CharacterEyebrow* rig = eyebrow.Get();
+    if (!rig || !world || !world->m_EyebrowLevelsRefs || !level)
+    {
+        engine::Debug::LogError("GameplayController: no customer brows, level art or level to load the brows of");
+        return;
+    }
+    const EyebrowLevelsRefs& art = *world->m_EyebrowLevelsRefs;
+    const int index = level->finalEyebrow - 1;
+    auto entry = [&](const EyebrowLevelsRefs::Templates& list, const char* name) -> const engine::GameObject* {
+        if (index >= 0 && index < int(list.size()) && list[size_t(index)])
+            return list[size_t(index)].Get();
+        engine::Debug::LogError(std::string("GameplayController: no ") + name + " " + std::to_string(level->finalEyebrow));
+        return nullptr;
+    };
+    // The empty stand-ins go under the customer's root: the rig's Clear leaves them, and they
+    // leave with her.
+    engine::Transform* customerRoot = world->currentCharacter.Get();
+    auto placeholder = [customerRoot](const char* name) {
+        return engine::GameObject::Create(name, customerRoot)->GetTransform();
+    };
+
+    const engine::GameObject* final = entry(art.FinalEyebrows, "final eyebrow");
+    rig->m_FinalEyebrowsContainer = final ? engine::Instantiate(*final, rig->GetTransform())->GetTransform()
+                                          : placeholder("Final Eyebrows");
+    const bool female = customer->gender == CharacterGender::Female;
+    const engine::GameObject* raw = female && level->rawEyebrow > 0 ? entry(art.RawEyebrows, "raw eyebrow") : nullptr;
+    rig->m_ExtraEyebrowsContainer = raw ? engine::Instantiate(*raw, rig->GetTransform())->GetTransform()
+                                        : placeholder("Extra Eyebrows");
+    if (female && level->tweezerEyebrows > 0)
+        rig->GenerateTweezerEyebrowLevelV2(engine::Random::Range(2, 7));
+    else
+        rig->m_TweezerEyebrowsContainer = placeholder("Tweezer Eyebrows");
+    rig->Initialize();
+}
+
+void GameplayController::LoadBeard()
+{
+    auto* customer = dynamic_cast<MaleCharacterControls*>(GameConst::CurrentCharacter.Get());
+    const LevelData* level = m_LevelData.get();
+    if (!customer || !level || !level->HasTool(ToolType::Tool1))
+        return;
+    customer->LoadBeard(level->rawEyebrow);
+    beard = customer->m_Beard;
+}
+
+void GameplayController::WrongMove(float y, float /*value*/)
+{
+    if (y == 0.f)
+        y = 1.f;
+    SetAngetMeter(std::abs(y));
+    CharacterControls* customer = GameConst::CurrentCharacter.Get();
+    if (CharacterHeadControls* head = customer ? customer->m_HeadControls.Get() : nullptr)
+        head->HeadTilt(y);
+}
+
+void GameplayController::SetAngetMeter(float amount)
+{
+    // Note: the in-level screen's anger filler shows the meter once that screen exists.
+    AngarMeter += amount;
 }
 
 void GameplayController::RemapReferences(const engine::ReferenceRemap& remap)

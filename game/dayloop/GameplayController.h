@@ -76,6 +76,17 @@ public:
     void SetCameraZoom(float normal, float tool);
     void SetCameraPosition(int index);
 
+    // Per level, before the procedures load: the customer's brows filled from the level art
+    // (the final shape; the extra hairs and the stray hairs of a woman whose level has them, or
+    // empty containers under her root), then the rig's Initialize.
+    void LoadEyebrow();
+    // Per level, after the brows: a beard on a man whose level has the trimmer.
+    void LoadBeard();
+    // A wrong move with the trimmer: the anger meter grows by |y| and the head tilts by y (y of 0
+    // counts as 1); `value` has no effect.
+    void WrongMove(float y, float value);
+    void SetAngetMeter(float amount);
+
     // The head-shape digit a customer template's name ends in; 0 when it ends in none.
     static int AvatarTypeOf(std::string name);
 

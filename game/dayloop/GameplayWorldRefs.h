@@ -5,7 +5,10 @@
 #include "game/character/RemapList.h"
 #include "game/tools/framework/AbstractProcedure.h"
 
+#include <memory>
 #include <vector>
+
+class EyebrowLevelsRefs;
 
 // The in-level scene's references, set by the scene's content.
 class GameplayWorldRefs : public engine::Behaviour
@@ -35,4 +38,6 @@ public:
     engine::Ref<engine::Transform> currentCharacter;
     // The customer's chair; the characters container sits on it.
     engine::Ref<engine::Transform> Chairs;
+    // The level art the in-level controller and the tools pick from.
+    std::shared_ptr<const EyebrowLevelsRefs> m_EyebrowLevelsRefs;
 };

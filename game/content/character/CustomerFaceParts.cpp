@@ -21,6 +21,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/character/FaceLayout.h"
 #include "game/content/character/FaceTextures.h"
+#include "game/content/levelart/EyebrowArt.h"
 #include "game/tools/piercing/PiercingPoint.h"
 
 #include <cmath>
@@ -95,23 +96,6 @@ std::vector<Vector2> LipOutline(float margin)
         const float u = 0.5f - half + 2.f * half * float(i) / 20.f;
         points.emplace_back(u, FaceLayout::LowerLipEdge(u) - margin);
     }
-    return points;
-}
-
-// The liner's path along the upper lash line of the open eye (the eyeliner opens both eyes),
-// out to a small wing.
-std::vector<Vector2> LinerPath(bool left)
-{
-    const Vector2 eye = left ? FaceLayout::LeftEye : FaceLayout::RightEye;
-    const float out = left ? -1.f : 1.f;
-    std::vector<Vector2> points;
-    for (int i = 0; i <= 12; ++i)
-    {
-        const float x = -0.92f + 1.9f * float(i) / 12.f;
-        const float lid = FaceLayout::EyeOpeningUp * std::pow(std::max(0.f, 1.f - x * x), 0.65f);
-        points.emplace_back(eye.x + out * x * FaceLayout::EyeHalfWidth, eye.y + lid + 0.004f);
-    }
-    points.emplace_back(eye.x + out * FaceLayout::EyeHalfWidth * 1.3f, eye.y + 0.024f);
     return points;
 }
 
@@ -191,7 +175,7 @@ void BuildGuides(GameObject* face, const HeadGeometry& head, CharacterControls& 
     for (bool left : {false, true})
     {
         GameObject* eye = Child(liner->GetTransform(), left ? "Left" : "Right");
-        const std::vector<Vector2> path = LinerPath(left);
+        const std::vector<Vector2> path = FaceLayout::LinerPath(left);
         AddMesh(Child(eye->GetTransform(), "Area"), GuideRibbon(head, path, false, 0.014f, "EyelinerArea"), {hub.EyelinerGuideMaterial});
         GameObject* points = Child(eye->GetTransform(), "Points");
         for (const Vector2& uv : path)
@@ -424,16 +408,20 @@ GameObject* BuildFace(engine::Transform* headBone, const HeadGeometry& head, Cha
     BuildEyes(face, head, hub, *eyes);
 
     // The eyebrow rig: origin between the brows, x along the brow line, y up, z out of the face.
-    GameObject* brows = Child(headBone, "Eyebrows",
-                              CustomerLayout::HeadCentreInBone + head.SurfacePoint(Vector2(0.5f, FaceLayout::BrowV), 0.001f));
+    // Its parent scales the brow art, drawn on the oval head, to this head.
+    GameObject* fit = Child(headBone, "EyebrowsFit",
+                            CustomerLayout::HeadCentreInBone + head.SurfacePoint(Vector2(0.5f, FaceLayout::BrowV), 0.001f));
+    fit->GetTransform()->SetLocalScale(EyebrowArt::FitScale(head.Shape()));
+    GameObject* brows = Child(fit->GetTransform(), "Eyebrows");
     auto* rig = brows->AddComponent<CharacterEyebrow>();
-    rig->m_ExtraEyebrowMaterial = NewMaterial(Shaders::Standard, "ExtraEyebrow", Color(0.28f, 0.19f, 0.13f));
-    rig->m_TweezerEyebrowMaterial = NewMaterial(Shaders::Standard, "TweezerEyebrow", Color(0.22f, 0.15f, 0.1f));
+    rig->m_ExtraEyebrowMaterial = EyebrowArt::ExtraHairMaterial();
+    rig->m_TweezerEyebrowMaterial = EyebrowArt::StrayHairMaterial();
     faceSkin->m_Eyebrow = rig;
     hub.eyebrowsContainer = rig;
     hub.EyebrowsDefaultPosition = brows->GetTransform()->LocalPosition();
     hub.EyebrowsRotatingPosition = hub.EyebrowsDefaultPosition + Vector3(0.f, 0.002f, 0.004f);
-    hub.EyebrowMaterials = {NewMaterial(Shaders::Standard, "Eyebrow", Color(0.3f, 0.2f, 0.14f))};
+    // The level's brows are drawn in this material, so the hair colour tints them.
+    hub.EyebrowMaterials = {EyebrowArt::BrowMaterial()};
 
     BuildGuides(face, head, hub);
     BuildEffects(face, head, hub, *eyes);

@@ -10,7 +10,8 @@
 #include "engine/render3d/AnimatorController.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/MaleCharacterControls.h"
-#include "game/character/face/CharacterBeard.h"
+#include "game/character/beard/CharacterBeard.h"
+#include "game/character/face/CharacterEyebrow.h"
 #include "game/character/face/CharacterHeadControls.h"
 #include "game/character/model/CharacterAnimationEventHandler.h"
 #include "game/character/model/CharacterModelRefs.h"
@@ -19,11 +20,14 @@
 #include "game/character/outfit/CharacterClothsVIP.h"
 #include "game/character/outfit/CharacterHairRefs.h"
 #include "game/content/SceneParts.h"
+#include "game/content/character/BeardArt.h"
 #include "game/content/character/CustomerFaceParts.h"
 #include "game/content/character/FaceTextures.h"
 #include "game/content/character/HairStyles.h"
 #include "game/content/character/HeadGeometry.h"
 #include "game/content/character/Outfits.h"
+#include "game/content/levelart/DataAssets.h"
+#include "game/content/levelart/EyebrowArt.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -225,6 +229,19 @@ void BuildVipOutfit(engine::Transform* model, const CustomerLooks::Look& look, C
         hub.Pents.emplace_back(bottom);
     }
 }
+// The head bone turns from its rest rotation, which its parent undoes, so the rest pose stands
+// upright: a normal customer's head rolls about z, a VIP's nods about x.
+GameObject* BuildHeadRig(engine::Transform* spine, engine::Transform* neck, bool vip)
+{
+    const engine::Quaternion rest = engine::QuaternionMath::Euler(CharacterHeadControls::RestRotation(vip));
+    GameObject* pivot = Child(neck, "HeadPivot", CustomerLayout::HeadBone, engine::QuaternionMath::Inverse(rest));
+    GameObject* headBone = Child(pivot->GetTransform(), "Head", Vector3(0.f), rest);
+    auto* controls = headBone->AddComponent<CharacterHeadControls>();
+    controls->m_Head = headBone->GetTransform();
+    controls->transformsToReset = {engine::Ref<engine::Transform>(spine), engine::Ref<engine::Transform>(neck)};
+    return headBone;
+}
+
 } // namespace
 
 GameObject* CustomerTemplates::MakeHolder()
@@ -270,15 +287,14 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
 
     GameObject* spine = Child(model->GetTransform(), "Spine");
     GameObject* neck = Child(spine->GetTransform(), "Neck");
-    GameObject* headBone = Child(neck->GetTransform(), "Head", CustomerLayout::HeadBone);
-    headBone->AddComponent<CharacterHeadControls>()->m_Head = headBone->GetTransform();
+    GameObject* headBone = BuildHeadRig(spine->GetTransform(), neck->GetTransform(), vip);
     GameObject* face = CustomerFaceParts::BuildFace(headBone->GetTransform(), head, *hub, look.glasses);
     BuildHair(headBone->GetTransform(), look, vip, *hub);
+    if (CharacterEyebrow* rig = hub->eyebrowsContainer.Get())
+        // The stray-hair templates every eyebrow rig plants from, once under the templates' holder.
+        rig->m_TweezerEyebrowTemplates = SceneParts::TemplatesUnder(parent, "Stray Eyebrow Templates", EyebrowArt::BuildStrayTemplates);
     if (male)
-    {
-        GameObject* beard = Child(face->GetTransform(), "Beard");
-        static_cast<MaleCharacterControls*>(hub)->m_Beard = beard->AddComponent<CharacterBeard>();
-    }
+        static_cast<MaleCharacterControls*>(hub)->m_Beard = BeardArt::Build(face->GetTransform(), look.headShape, *hub, parent);
 
     if (vip)
     {
@@ -297,6 +313,7 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
     modelRefs->m_characterAnimator = animator;
     modelRefs->m_characterTransform = model->GetTransform();
     modelRefs->m_characterObject = root;
+    modelRefs->levelData = DataAssets::FaceFixLevel(look.name, root);
     modelRefs->highlightMaterialIndexForBodyPart[0] = CharacterBodyPart::Jaw;
     modelRefs->highlightMaterialIndexForBodyPart[1] = CharacterBodyPart::Nose;
     modelRefs->highlightMaterialIndexForBodyPart[2] = CharacterBodyPart::Cheek;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/MathTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,5 +113,22 @@ inline std::vector<engine::Vector2> EyeShadowShape(int shape, bool left)
         outline.emplace_back(eye.x + out * x * w, eye.y - depth);
     }
     return outline;
+}
+
+// The eyeliner's path along the upper lash line of the open eye (the eyeliner opens both eyes),
+// out to a small wing: what the eyeliner guide draws and every eyeliner style follows.
+inline std::vector<engine::Vector2> LinerPath(bool left)
+{
+    const engine::Vector2 eye = left ? LeftEye : RightEye;
+    const float out = left ? -1.f : 1.f;
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i <= 12; ++i)
+    {
+        const float x = -0.92f + 1.9f * float(i) / 12.f;
+        const float lid = EyeOpeningUp * std::pow(std::max(0.f, 1.f - x * x), 0.65f);
+        points.emplace_back(eye.x + out * x * EyeHalfWidth, eye.y + lid + 0.004f);
+    }
+    points.emplace_back(eye.x + out * EyeHalfWidth * 1.3f, eye.y + 0.024f);
+    return points;
 }
 } // namespace FaceLayout

@@ -15,7 +15,7 @@ struct ReviewOptions
     // --guide eyemakeup:I | eyeliner | waxstrip | nosestrip | lipbotox (empty: none)
     std::string guide;
     int guideShape = 0;
-    // --sheet looks|cameras (empty: one customer)
+    // --sheet looks|cameras|targets (empty: one customer)
     std::string sheet;
     // --camera salon|0|1|2|3|4|cabinet|lipstick: the customer in the salon room, framed by the
     // game's camera rig (empty: the plain face camera of the chair scene)
@@ -27,11 +27,19 @@ struct ReviewOptions
     // --teeth: the teeth model with braces; --walker: the customer walking in
     bool teeth = false;
     bool walker = false;
+    // --eyebrows: the level's brows loaded and their extra hairs pulsing
+    bool eyebrows = false;
+    // --beard: a man's beard grown; --cut N: then N of its strands cut
+    bool beard = false;
+    int cut = 0;
+    // --wrong-move Y: a wrong move of Y with the trimmer (the head tilts)
+    bool wrongMove = false;
+    float wrongMoveY = 0.f;
 
     static constexpr const char* kFaces[] = {"neutral", "smile", "sad", "shut", "wink", "gasp", "botox", "facefix",
                                             "look-left", "look-right"};
     static constexpr const char* kGuides[] = {"eyemakeup", "eyeliner", "waxstrip", "nosestrip", "lipbotox"};
-    static constexpr const char* kSheets[] = {"looks", "cameras"};
+    static constexpr const char* kSheets[] = {"looks", "cameras", "targets"};
     static constexpr const char* kCameras[] = {"salon", "0", "1", "2", "3", "4", "cabinet", "lipstick"};
     static constexpr const char* kTiers[] = {"High", "Medium", "LowEnd"};
 

@@ -23,6 +23,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/MeshBuilder.h"
 #include "engine/platform/BuiltinShaders.h"
+#include "game/content/review/ReviewRigs.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
@@ -230,6 +231,14 @@ void ReviewScene::Build(const ReviewOptions& options)
     }
     MakeLight();
 
+    if (options.sheet == "targets")
+    {
+        Vector3 lookAt(0.f);
+        float size = 1.f;
+        ReviewRigs::BuildTargetsSheet(lookAt, size);
+        MakeCamera(lookAt, size);
+        return;
+    }
     if (options.sheet == "looks")
     {
         // Every look in a 4 x 4 grid, the normal customers first, each seated whole.
@@ -259,5 +268,6 @@ void ReviewScene::Build(const ReviewOptions& options)
     }
     Pose(*hub, options.face);
     ShowGuide(*hub, options);
+    ReviewRigs::Apply(options, *gameplay, *world, *hub);
     MakeCamera(CustomerLayout::FaceCentre, kFaceCameraSize);
 }

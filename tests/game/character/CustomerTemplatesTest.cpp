@@ -99,7 +99,7 @@ TEST(CustomerTemplates, EveryTemplateMatchesItsLook)
             EXPECT_EQ(hub->HairColors.size(), 6u);
             EXPECT_EQ(hub->leftEarPoints.size(), 3u);
             EXPECT_EQ(hub->rightEarPoints.size(), 3u);
-            EXPECT_EQ(root.GetTransform()->Find("Model/Spine/Neck/Head/Glasses") != nullptr, look.glasses);
+            EXPECT_EQ(root.GetTransform()->Find("Model/Spine/Neck/HeadPivot/Head/Glasses") != nullptr, look.glasses);
             EXPECT_EQ(hub->MakeupMaterial->Name(), "makeup");
             const auto* refs = root.GetComponent<CharacterModelRefs>();
             ASSERT_NE(refs, nullptr);
