@@ -8,8 +8,8 @@
 #include "game/character/face/CharacterEyebrow.h"
 #include "game/core/TweenExt.h"
 #include "game/dayloop/GameManager.h"
-#include "game/tools/AbstractProcedure.h"
-#include "game/tools/AbstractTool.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/AbstractTool.h"
 
 #include <exception>
 

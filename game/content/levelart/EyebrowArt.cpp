@@ -244,7 +244,7 @@ std::shared_ptr<engine::Texture2D> BrowTexture()
             const float phase = slant * 64.f + 0.6f * std::sin(u * 37.f);
             const float line = 1.f - SmoothEdge(0.15f, 0.48f, std::abs(phase - std::floor(phase) - 0.5f));
             const float edge = 1.f - SmoothEdge(0.34f, 0.5f, std::abs(v - 0.5f));
-            const float shade = 0.7f + 0.3f * line;
+            const float shade = 0.55f + 0.45f * line;
             return Color(shade, shade, shade, edge * (0.55f + 0.45f * line));
         });
     auto texture = painter.ToTexture("EyebrowStrokes");
@@ -397,7 +397,7 @@ void BuildStrayTemplates(engine::Transform* holder)
             {
                 const float s = float(i) / kSteps;
                 const float x = shape.length * (shape.bend * s * s + shape.wave * std::sin(s * kPi * 3.f));
-                const float half = 0.00034f * (1.f - 0.7f * s);
+                const float half = 0.0005f * (1.f - 0.7f * s);
                 const float z = shape.length * s;
                 const int a = builder.AddVertex(Vector3(x - half, 0.f, z), Vector2(s, 0.f));
                 const int b = builder.AddVertex(Vector3(x + half, 0.f, z), Vector2(s, 1.f));

@@ -23,7 +23,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/MeshBuilder.h"
 #include "engine/platform/BuiltinShaders.h"
-#include "game/content/review/ReviewRigs.h"
+#include "game/content/review/FaceRigsReview.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
@@ -206,6 +206,16 @@ void ReviewScene::Build(const ReviewOptions& options)
         return;
     }
 
+    if (options.sheet == "targets")
+    {
+        MakeLight();
+        Vector3 lookAt(0.f);
+        float size = 1.f;
+        FaceRigsReview::BuildTargetsSheet(lookAt, size);
+        MakeCamera(lookAt, size);
+        return;
+    }
+
     const CustomerTemplates::Set looks = CustomerTemplates::Build();
     const bool sheet = !options.sheet.empty();
     const int level = options.level > 0 ? options.level : sheet ? 6 : 1;
@@ -225,20 +235,13 @@ void ReviewScene::Build(const ReviewOptions& options)
         {
             Pose(*hub, options.face);
             ShowGuide(*hub, options);
+            FaceRigsReview::Apply(options, *gameplay, *world, *hub);
         }
         RigReview::Build(options, rig);
         return;
     }
     MakeLight();
 
-    if (options.sheet == "targets")
-    {
-        Vector3 lookAt(0.f);
-        float size = 1.f;
-        ReviewRigs::BuildTargetsSheet(lookAt, size);
-        MakeCamera(lookAt, size);
-        return;
-    }
     if (options.sheet == "looks")
     {
         // Every look in a 4 x 4 grid, the normal customers first, each seated whole.
@@ -268,6 +271,6 @@ void ReviewScene::Build(const ReviewOptions& options)
     }
     Pose(*hub, options.face);
     ShowGuide(*hub, options);
-    ReviewRigs::Apply(options, *gameplay, *world, *hub);
+    FaceRigsReview::Apply(options, *gameplay, *world, *hub);
     MakeCamera(CustomerLayout::FaceCentre, kFaceCameraSize);
 }

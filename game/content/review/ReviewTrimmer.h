@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "game/tools/AbstractProcedure.h"
-#include "game/tools/AbstractTool.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/AbstractTool.h"
 
 class GameplayWorldRefs;
 

@@ -45,6 +45,8 @@ public:
         data->m_LevelData = std::make_shared<LevelData>();
         data->m_LevelData->m_LevelNumber = level;
         data->m_LevelData->m_Tools = std::move(tools);
+        // As LoadGame would take it.
+        gameplay->m_LevelData = data->m_LevelData;
     }
 
     // The look's template, seated as the in-level controller seats a customer.

@@ -1,4 +1,4 @@
-#include "game/content/review/ReviewRigs.h"
+#include "game/content/review/FaceRigsReview.h"
 
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
@@ -19,6 +19,7 @@
 #include "game/content/levelart/LevelArt.h"
 #include "game/content/review/ReviewTrimmer.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 
@@ -73,13 +74,19 @@ engine::GameObject* SheetFace(const Vector3& position, const std::shared_ptr<eng
 }
 } // namespace
 
-namespace ReviewRigs
+namespace FaceRigsReview
 {
 void Apply(const ReviewOptions& options, GameplayController& gameplay, GameplayWorldRefs& world,
            CharacterControls& hub)
 {
     if (options.eyebrows || options.beard)
+    {
         world.m_EyebrowLevelsRefs = LevelArt::Build().refs;
+        // The level the customer was dressed for, as LoadGame takes it.
+        const GameManager* manager = Singleton<GameManager>::Instance();
+        if (const GameDataController* data = manager ? manager->m_GameData.Get() : nullptr)
+            gameplay.m_LevelData = data->m_LevelData;
+    }
     if (options.eyebrows)
     {
         gameplay.LoadEyebrow();
@@ -166,4 +173,4 @@ void BuildTargetsSheet(Vector3& lookAt, float& size)
     size = 0.51f * std::max(float(rows) * kTileHeight, float(kSheetColumns) * kTileWidth / kScreenAspect) *
            scale;
 }
-} // namespace ReviewRigs
+} // namespace FaceRigsReview
