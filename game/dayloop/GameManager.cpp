@@ -46,6 +46,25 @@ void GameManager::RemapReferences(const engine::ReferenceRemap& remap)
     remap(m_Gameplay);
     remap(m_toolSkinView);
     remap(m_toolBurshObjectPool);
+    remap(m_FrontTable);
+    remap(m_Chair);
+    remap(m_ChairHome);
     remap(m_ConfettiParticle);
     remap(m_DollarParticle);
+}
+
+void GameManager::SetSaloonForHairSpray(bool frontTableState, engine::Transform* chairParent, bool isReseting)
+{
+    if (m_FrontTable)
+        m_FrontTable->SetActive(frontTableState);
+    if (!m_Chair)
+        return;
+    if (isReseting)
+    {
+        m_Chair->SetParent(m_ChairHome.Get(), true);
+        return;
+    }
+    if (!m_ChairHome && m_Chair->Parent() != chairParent)
+        m_ChairHome = m_Chair->Parent();
+    m_Chair->SetParent(chairParent, true);
 }

@@ -32,6 +32,11 @@ public:
     // Note: the lobby's backdrop comes with the lobby; until then only the state is kept.
     void SetBackgroundBlur(bool state) { backgroundBlur = state; }
 
+    // The hair spray's salon: the front table shown or hidden, and the chair put under
+    // `chairParent` (the customer, who turns with the can) or, when resetting, back where it was.
+    // Note: until the salon scene comes this acts on m_FrontTable and m_Chair.
+    void SetSaloonForHairSpray(bool frontTableState, engine::Transform* chairParent, bool isReseting);
+
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     engine::Ref<GameDataController> m_GameData;
@@ -41,6 +46,8 @@ public:
     engine::Ref<ToolSkinView> m_toolSkinView;
     // The stamps of every painting tool.
     engine::Ref<ToolBurshObjectPool> m_toolBurshObjectPool;
+    engine::Ref<engine::GameObject> m_FrontTable;
+    engine::Ref<engine::Transform> m_Chair;
     std::shared_ptr<const CharactersData> m_CharacterInfo;
     std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
     // The in-level bursts; the particle controller takes them over with the day loop.
@@ -51,4 +58,7 @@ public:
     std::vector<int> InitialCharaters{1, 2, 5, 6, 0};
     bool canShowInterstitial = true;
     bool backgroundBlur = false;
+
+private:
+    engine::Ref<engine::Transform> m_ChairHome;
 };

@@ -71,6 +71,8 @@ public:
     void EnableNextButton(bool animate);
     void DisableNextButton();
     void ToolMenuButtonClicked(int type, int index);
+    // The HUD's menu of the current step goes away (the eyeliner's shape list once both eyes are done).
+    void HideCurrentToolUI() { OnToolMenuHiddenReport.Invoke(CurrentToolType()); }
 
     // Camera forwarders of the tools: both orthographic zoom sizes, and a camera step in 0.5 s.
     void SetCameraZoom(float normal, float tool);
@@ -99,6 +101,7 @@ public:
     engine::Event<ToolType> OnNextOfferedReport;
     engine::Event<ToolType> OnToolCompletedReport;
     engine::Event<> OnLevelToolsCompletedReport;
+    engine::Event<ToolType> OnToolMenuHiddenReport;
 
     engine::Ref<GameplayWorldRefs> m_GameplayWorldRefs;
     engine::Ref<CameraController> m_Camera;
