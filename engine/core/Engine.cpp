@@ -67,7 +67,8 @@ void Engine::DestroyServices()
     {
         std::unique_ptr<EngineService> last = std::move(m_Services.back());
         m_Services.pop_back();
-        m_ServiceByType.erase(std::type_index(typeid(*last))); // Service<T> makes exactly a T
+        const EngineService& service = *last;
+        m_ServiceByType.erase(std::type_index(typeid(service))); // Service<T> makes exactly a T
     }
 }
 

@@ -34,7 +34,7 @@ class Recorder : public Behaviour,
 {
     ENGINE_COMPONENT(Recorder)
 public:
-    Recorder(std::vector<std::string>* log = nullptr, bool drags = true) : m_Log(log), m_Drags(drags) {}
+    explicit Recorder(std::vector<std::string>* log = nullptr) : m_Log(log) {}
     void OnPointerEnter(PointerEventData&) override { Write("enter"); }
     void OnPointerExit(PointerEventData&) override { Write("exit"); }
     void OnPointerDown(PointerEventData&) override { Write("down"); }
@@ -57,7 +57,6 @@ private:
             Object::DestroyImmediate(GetGameObject());
     }
     std::vector<std::string>* m_Log;
-    bool m_Drags;
     std::string m_DestroyOn;
 };
 
