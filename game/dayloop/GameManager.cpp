@@ -1,6 +1,8 @@
 #include "game/dayloop/GameManager.h"
 
 #include "engine/log/Debug.h"
+#include "engine/render3d/MeshFilter.h"
+#include "game/dayloop/GameplayWorldRefs.h"
 #include "game/core/SoundsController.h"
 
 void GameManager::Initialize()
@@ -38,6 +40,20 @@ void GameManager::PlayConfetti()
             dollars->Play();
     }
     SoundsController::PlaySound(SoundType::Confetti);
+}
+
+std::vector<engine::MeshFilter*> GameManager::GetNailMeshFilters() const
+{
+    engine::Transform* container = GetNailContainer();
+    return container ? container->GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(true)
+                     : std::vector<engine::MeshFilter*>{};
+}
+
+engine::Transform* GameManager::GetNailContainer() const
+{
+    const GameplayController* gameplay = m_Gameplay.Get();
+    const GameplayWorldRefs* world = gameplay ? gameplay->m_GameplayWorldRefs.Get() : nullptr;
+    return world ? world->m_NailContainer.Get() : nullptr;
 }
 
 void GameManager::RemapReferences(const engine::ReferenceRemap& remap)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Ref.h"
+#include "engine/render3d/MeshFilter.h"
 #include "engine/render3d/ParticleSystem.h"
 #include "game/core/CharactersData.h"
 #include "game/core/GameDataController.h"
@@ -27,6 +28,10 @@ public:
     // The in-level confetti at the world origin unless a burst still plays, the dollar burst on
     // VIP levels, and the "Confetti" sound.
     void PlayConfetti();
+
+    // The mesh filters under the in-level scene's nail container, in scene order, and that container.
+    std::vector<engine::MeshFilter*> GetNailMeshFilters() const;
+    engine::Transform* GetNailContainer() const;
 
     // The lobby's blur behind a dialogue (the cross-promotion, the word-game help request).
     // Note: the lobby's backdrop comes with the lobby; until then only the state is kept.

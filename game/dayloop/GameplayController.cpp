@@ -526,6 +526,48 @@ void GameplayController::SetAngetMeter(float amount)
     AngarMeter += amount;
 }
 
+void GameplayController::SetupNails(const NailModel& model)
+{
+    if (HandView* hand = m_GameplayWorldRefs ? m_GameplayWorldRefs->m_HandView.Get() : nullptr)
+        hand->SetNailMesh(model);
+}
+
+void GameplayController::UpdateMeshColliderState()
+{
+    if (HandView* hand = m_GameplayWorldRefs ? m_GameplayWorldRefs->m_HandView.Get() : nullptr)
+        hand->UpdateMeshColliderState(true);
+}
+
+void GameplayController::EnableHand()
+{
+    if (HandView* hand = m_GameplayWorldRefs ? m_GameplayWorldRefs->m_HandView.Get() : nullptr)
+        hand->GetGameObject()->SetActive(true);
+}
+
+void GameplayController::DisableHand()
+{
+    if (HandView* hand = m_GameplayWorldRefs ? m_GameplayWorldRefs->m_HandView.Get() : nullptr)
+        hand->GetGameObject()->SetActive(false);
+}
+
+void GameplayController::CheckForNailCutter(int toolIndex)
+{
+    constexpr float kTurnSeconds = 0.5f;
+    const bool nails = m_LevelData && toolIndex >= 0 && toolIndex < int(m_LevelData->m_Tools.size()) &&
+                       m_LevelData->m_Tools[size_t(toolIndex)] == ToolType::Tool6;
+    if (nails)
+        UpdateMeshColliderState();
+    if (CameraController* camera = m_Camera.Get())
+    {
+        camera->SetCameraRotation(nails ? 90.f : 0.f);
+        camera->SetCameraState(nails ? 3 : 1, kTurnSeconds);
+    }
+    if (nails)
+        EnableHand();
+    else
+        DisableHand();
+}
+
 void GameplayController::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameplayWorldRefs);

@@ -14,6 +14,7 @@ class CharacterBeard;
 class CharacterBlackheads;
 class CharacterEyebrow;
 class GameplayWorldRefs;
+struct NailModel;
 
 // The in-level controller: it seats the customer of the chosen level, loads the level into
 // every tool procedure and shows the level's tools one after another in list order, hearing
@@ -88,6 +89,16 @@ public:
     // counts as 1); `value` has no effect.
     void WrongMove(float y, float value);
     void SetAngetMeter(float amount);
+
+    // The nail-cutting hand: the model's meshes on every finger, convex nail colliders, and the
+    // hand shown or hidden. CheckForNailCutter takes the level's tool at `toolIndex` being Tool6
+    // as the nail step (the camera turns onto the hand), else turns back and hides the hand.
+    // Nothing in the level flow calls SetupNails or CheckForNailCutter.
+    void SetupNails(const NailModel& model);
+    void UpdateMeshColliderState();
+    void EnableHand();
+    void DisableHand();
+    void CheckForNailCutter(int toolIndex);
 
     // The head-shape digit a customer template's name ends in; 0 when it ends in none.
     static int AvatarTypeOf(std::string name);

@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "game/character/RemapList.h"
 #include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/nails/HandView.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ public:
         remap(m_DiyEyeMakeUp);
         remap(currentCharacter);
         remap(Chairs);
+        remap(m_HandView);
+        remap(m_NailContainer);
     }
 
     // The parent of the seated customer.
@@ -40,4 +43,7 @@ public:
     engine::Ref<engine::Transform> Chairs;
     // The level art the in-level controller and the tools pick from.
     std::shared_ptr<const EyebrowLevelsRefs> m_EyebrowLevelsRefs;
+    // The nail-cutting hand, and the container of the nail meshes the cutter cuts.
+    engine::Ref<HandView> m_HandView;
+    engine::Ref<engine::Transform> m_NailContainer;
 };
