@@ -66,6 +66,9 @@ public:
     bool IsMaleCharacter() const { return false; }
     void UpdateBlendShapeValue(int /*index*/) {}
     void BodyPartClicked(CharacterBodyPart part);
+    // The selected feature's overlay tinted by its restoration, the others off; the one haptic
+    // pulse on entering green.
+    void UpdateOverlayColors();
 
     // The mean over the four listed weights of (100 - weight): 100 when all are 0.
     float PartProgress(CharacterBodyPart part) const;
@@ -120,7 +123,6 @@ private:
     std::pair<int, int> AxisPair(CharacterBodyPart part, bool yAxis) const;
     void ApplyAxis(CharacterBodyPart part, bool yAxis, float value);
     void Distort(const FaceFixLevel& row);
-    void UpdateOverlayColors();
     void CheckPartDone();
     void AnimateFacePart();
     void ShowCheckmark(CharacterBodyPart part);
