@@ -123,11 +123,35 @@ template <size_t N> std::string Join(const char* const (&names)[N])
         joined += (joined.empty() ? "" : ", ") + std::string(name);
     return joined;
 }
+// "Tool6,Tool5": tool kind names separated by commas.
+bool ParseTools(std::string_view value, std::vector<ToolType>& tools, std::string& error)
+{
+    while (!value.empty())
+    {
+        const size_t comma = value.find(',');
+        const std::string_view name = value.substr(0, comma);
+        bool found = false;
+        for (int i = 0; i < ToolTypeCount && !found; ++i)
+            if (ToolTypeName(ToolType(i)) == name)
+            {
+                tools.push_back(ToolType(i));
+                found = true;
+            }
+        if (!found)
+        {
+            error = "--stage does not know the tool " + std::string(name) + " (Tool1 to Tool11)";
+            return false;
+        }
+        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+    }
+    return true;
+}
 } // namespace
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& error)
 {
     std::string reviewShaped; // the last review option given
+    std::string customer;     // --customer's value, read once the mode is known
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -160,6 +184,28 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
              : arg == "--beard"    ? review.beard
                                    : review.startTransition) = true;
             reviewShaped = std::string(arg);
+            continue;
+        }
+        if (arg == "--vip" || arg == "--play")
+        {
+            (arg == "--vip" ? options.stageOptions.vip : options.stageOptions.play) = true;
+            continue;
+        }
+        if (arg == "--stage")
+        {
+            if (i + 1 >= argc)
+            {
+                error = "--stage needs the tools, as Tool6,Tool5";
+                return false;
+            }
+            options.stage = true;
+            if (!ParseTools(argv[++i], options.stageOptions.tools, error))
+                return false;
+            continue;
+        }
+        if (arg == "--customer" && i + 1 < argc)
+        {
+            customer = argv[++i];
             continue;
         }
         if (OneOf(arg, kReviewOptions))
@@ -227,6 +273,31 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         else
             options.captureFile = value;
     }
+    if (!customer.empty())
+    {
+        if (options.stage)
+        {
+            if (!ParseNumber(std::string_view(customer), options.stageOptions.customer) || options.stageOptions.customer < 0)
+            {
+                error = "--customer with --stage needs a look number from 0, not " + customer;
+                return false;
+            }
+        }
+        else if (!ParseReviewOption("--customer", customer, options.reviewOptions, error))
+            return false;
+        else
+            reviewShaped = "--customer";
+    }
+    if ((options.stageOptions.vip || options.stageOptions.play) && !options.stage)
+    {
+        error = std::string(options.stageOptions.vip ? "--vip" : "--play") + " shapes the tool stage: it needs --stage";
+        return false;
+    }
+    if (options.stage && options.review)
+    {
+        error = "--stage and --review are two scenes: give one";
+        return false;
+    }
     if (!reviewShaped.empty() && !options.review)
     {
         error = reviewShaped + " shapes the review aid: it needs --review";
@@ -266,6 +337,13 @@ Review aid (instead of the demo scene; with --headless and --capture for picture
   --start-transition  the level start from the salon, from the first frame
   --teeth             the teeth model with braces
   --walker            the customer walking in, turning and waving
+
+Tool stage (a level of the given tools on a customer, as in the game):
+  --stage TOOLS       Tool6[,Tool5...]: the tools of the level, played in the game's order
+  --vip               a VIP customer
+  --customer N        the N-th look (from 0) of the normal or VIP customers
+  --play              the scripted players play every tool by touch; without --frames the run
+                      ends a second after the last tool (at most four minutes of play)
 
 Folders (one game at a time on each data folder):
   data   )" + dataFolder + R"(

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/content/review/ReviewOptions.h"
+#include "game/content/stage/ToolStageOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,14 +21,21 @@ struct AppOptions
     // --review: the review aid's chair scene instead of the demo, shaped by the options below.
     bool review = false;
     ReviewOptions reviewOptions;
+    // --stage Tool6[,Tool5...]: the tool stage with those tools, shaped by --vip, --customer N
+    // and --play (its players play; without --frames the run ends when they are done).
+    bool stage = false;
+    ToolStageOptions stageOptions;
 
     static constexpr int kDefaultHeadlessFrames = 300;
+    // Four minutes of play at 30 frames a second.
+    static constexpr int kStagePlayFrames = 7200;
     static constexpr const char* kUsage =
         "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
         "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras|targets]\n"
         "                       [--camera salon|0|1|2|3|4|cabinet|lipstick] [--tier High|Medium|LowEnd] [--start-transition]\n"
-        "                       [--teeth] [--walker] [--eyebrows] [--beard [--cut N]] [--wrong-move Y]]";
+        "                       [--teeth] [--walker] [--eyebrows] [--beard [--cut N]] [--wrong-move Y]]\n"
+        "             [--stage Tool6[,Tool5...] [--vip] [--customer N] [--play]]";
 
     // What the app exits with.
     static constexpr int kExitOk = 0;

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
 #include "game/content/review/ReviewScene.h"
+#include "game/content/stage/ToolStage.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/SdlHapticBackend.h"
 
@@ -120,7 +121,16 @@ int main(int argc, char** argv)
                                           {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
 
     // Until the game's scenes exist the app shows the renderer's demo scene, or the review aid.
-    if (options.review)
+    int frames = options.frames;
+    if (options.stage)
+    {
+        ToolStageOptions stage = options.stageOptions;
+        stage.quitWhenDone = stage.play && frames < 0;
+        if (stage.quitWhenDone)
+            frames = AppOptions::kStagePlayFrames;
+        ToolStage::Build(stage);
+    }
+    else if (options.review)
         ReviewScene::Build(options.reviewOptions);
     else
         engine::RendererDemoScene::Build();
@@ -128,9 +138,9 @@ int main(int argc, char** argv)
         BuildDeveloperPanels();
 
     if (windowed)
-        RunWindowed(engine, options.frames);
+        RunWindowed(engine, frames);
     else
-        RunHeadless(engine, options.frames >= 0 ? options.frames : AppOptions::kDefaultHeadlessFrames);
+        RunHeadless(engine, frames >= 0 ? frames : AppOptions::kDefaultHeadlessFrames);
 
     int status = AppOptions::kExitOk;
     if (!options.captureFile.empty())

@@ -1,6 +1,9 @@
 #include "game/character/camera/ToolCameraFlags.h"
 
+#include "game/tools/blackheads/BlackheadsTweezer.h"
 #include "game/tools/framework/AbstractTool.h"
+#include "game/tools/lipbotox/LipBotox.h"
+#include "game/tools/piercing/PiercingGun.h"
 
 #include <typeinfo>
 #include <unordered_map>
@@ -10,9 +13,12 @@ namespace
 std::unordered_map<std::type_index, ToolCameraFlags>& Rows()
 {
     // Each treatment that must not turn the rig adds its row here when it is written:
-    // {typeid(FaceFixCharacterController), {false, false}}, {typeid(BlackheadsTweezer), {false, false}},
-    // {typeid(LipBotox), {false, false}}, {typeid(HairColor), {false, true}}, {typeid(PiercingGun), {false, true}}.
-    static std::unordered_map<std::type_index, ToolCameraFlags> rows;
+    // {typeid(FaceFixCharacterController), {false, false}}, {typeid(HairColor), {false, true}}.
+    static std::unordered_map<std::type_index, ToolCameraFlags> rows{
+        {std::type_index(typeid(BlackheadsTweezer)), {false, false}},
+        {std::type_index(typeid(LipBotox)), {false, false}},
+        {std::type_index(typeid(PiercingGun)), {false, true}},
+    };
     return rows;
 }
 } // namespace

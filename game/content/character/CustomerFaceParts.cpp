@@ -22,6 +22,9 @@
 #include "game/content/character/FaceLayout.h"
 #include "game/content/character/FaceTextures.h"
 #include "game/content/levelart/EyebrowArt.h"
+#include "game/content/character/StripSpots.h"
+#include "game/content/tools/BlackheadKit.h"
+#include "game/tools/blackheads/CharacterBlackheads.h"
 #include "game/tools/piercing/PiercingPoint.h"
 
 #include <cmath>
@@ -191,7 +194,7 @@ void BuildGuides(GameObject* face, const HeadGeometry& head, CharacterControls& 
     }
     hub.EyelinerGuide = Hidden(liner);
 
-    const Vector2 waxSpot(FaceLayout::LeftCheek.x + 0.01f, FaceLayout::LeftCheek.y - 0.035f);
+    const Vector2 waxSpot = StripSpots::WaxStrip;
     GameObject* wax = Child(parent, "WaxStripGuide");
     AddMesh(wax, GuideRibbon(head, Ellipse(waxSpot, Vector2(0.085f, 0.05f)), true, 0.01f, "WaxStripGuide"), {hub.WaxStripGuideMaterial});
     hub.WaxStripGuide = Hidden(wax);
@@ -203,12 +206,22 @@ void BuildGuides(GameObject* face, const HeadGeometry& head, CharacterControls& 
     AddMesh(lips, GuideRibbon(head, LipOutline(0.014f), true, 0.009f, "LipBotoxGuide"), {hub.WaxStripGuideMaterial});
     hub.lipBotoxGuide = Hidden(lips);
 
-    // The strips and the botox applicator are laid into containers on their spots, turned so
-    // their x runs to the right of the screen and their z into the face.
+    // The strips and the botox applicator are laid into containers on their spots, in world
+    // units (the model is scaled), turned so that a finger moving right moves them right on
+    // screen: the wax strip and the applicator work in world space, x to the right and z into
+    // the face; the nose strip works in its container's space with x mirrored, so its container
+    // keeps the face's axes (x to the screen's left, z out of the face).
     const engine::Quaternion screen = engine::QuaternionMath::Euler(0.f, 180.f, 0.f);
-    hub.waxStripContainer = Child(parent, "WaxStripContainer", head.SurfacePoint(waxSpot, 0.002f), screen)->GetTransform();
-    hub.blackheadMaskStripContainer = Child(parent, "BlackheadMaskStripContainer", head.SurfacePoint(Vector2(0.5f, 0.5f), 0.002f), screen)->GetTransform();
-    hub.lipBotoxContainer = Child(parent, "LipBotoxContainer", head.SurfacePoint(FaceLayout::Lips, 0.002f), screen)->GetTransform();
+    const Vector3 worldUnits(1.f / CustomerLayout::ModelScale);
+    auto container = [&](const char* name, Vector2 spot, const engine::Quaternion& rotation)
+    {
+        engine::Transform* made = Child(parent, name, head.SurfacePoint(spot, StripSpots::ContainerLift), rotation)->GetTransform();
+        made->SetLocalScale(worldUnits);
+        return made;
+    };
+    hub.waxStripContainer = container("WaxStripContainer", StripSpots::WaxStrip, screen);
+    hub.blackheadMaskStripContainer = container("BlackheadMaskStripContainer", StripSpots::NoseStrip, engine::QuaternionIdentity);
+    hub.lipBotoxContainer = container("LipBotoxContainer", StripSpots::LipBotox, screen);
 }
 
 void BuildEffects(GameObject* face, const HeadGeometry& head, CharacterControls& hub, CharacterEyesControls& eyes)
@@ -293,13 +306,17 @@ void BuildEarSpots(GameObject* face, const HeadGeometry& head, CharacterControls
     dot.AddEllipsoid(Vector3(0.f), Vector3(0.0022f), 6, 8);
     const auto dotMesh = dot.Build("PiercingMarker");
     const auto red = NewMaterial(Shaders::Unlit, "PiercingMarker", Color(0.95f, 0.1f, 0.15f));
-    for (bool left : {true, false})
+    // The ears are named as the customer's own: her right ear is the one on the screen's left
+    // (u < 0.5), which TurnPlayerLeft brings round to the camera for the right ear's piercing.
+    for (bool screenLeft : {true, false})
     {
-        GameObject* ear = Child(face->GetTransform(), left ? "LeftEarPoints" : "RightEarPoints");
-        const auto spots = head.EarSpots(left);
+        const bool right = screenLeft;
+        GameObject* ear = Child(face->GetTransform(), right ? "RightEarPoints" : "LeftEarPoints");
+        const auto spots = head.EarSpots(screenLeft);
         for (size_t i = 0; i < spots.size(); ++i)
         {
             GameObject* spot = Child(ear->GetTransform(), "Spot" + std::to_string(i), spots[i]);
+            spot->SetTag("PiercingPoint");
             auto* point = spot->AddComponent<PiercingPoint>();
             GameObject* marker = Child(spot->GetTransform(), "Marker");
             AddMesh(marker, dotMesh, {red});
@@ -308,9 +325,25 @@ void BuildEarSpots(GameObject* face, const HeadGeometry& head, CharacterControls
             trigger->SetRadius(0.004f);
             trigger->SetIsTrigger(true);
             point->collider = trigger;
-            (left ? hub.leftEarPoints : hub.rightEarPoints).emplace_back(point);
+            (right ? hub.rightEarPoints : hub.leftEarPoints).emplace_back(point);
         }
     }
+}
+
+// The blackheads' anchors on the nose and the inner cheeks, and the component that scatters
+// them over the face collider's surface.
+void BuildBlackheads(GameObject* face, const HeadGeometry& head, CharacterControls& hub)
+{
+    auto* blackheads = face->AddComponent<CharacterBlackheads>();
+    if (GameObject* collider = hub.faceCollider.Get())
+        blackheads->m_Head = collider->GetComponent<engine::MeshCollider>();
+    blackheads->m_MinorBlackheadTemplate = BlackheadKit::MinorTemplates();
+    blackheads->m_MajorBlackheadTemplates = BlackheadKit::MajorTemplates();
+    GameObject* points = Child(face->GetTransform(), "BlackheadPoints");
+    const Vector2 anchors[] = {FaceLayout::NoseTip + Vector2(0.f, 0.015f), Vector2(0.45f, 0.455f), Vector2(0.55f, 0.455f),
+                               Vector2(0.5f, 0.54f), Vector2(0.39f, 0.47f), Vector2(0.61f, 0.47f)};
+    for (const Vector2& uv : anchors)
+        blackheads->m_Points.emplace_back(Child(points->GetTransform(), "Point", head.SurfacePoint(uv))->GetTransform());
 }
 
 void BuildGlasses(engine::Transform* headBone, const HeadGeometry& head, CharacterEyesControls& eyes)
@@ -428,6 +461,7 @@ GameObject* BuildFace(engine::Transform* headBone, const HeadGeometry& head, Cha
     BuildColliders(face, head, hub, *skin);
     BuildFaceFixColliders(face, head);
     BuildEarSpots(face, head, hub);
+    BuildBlackheads(face, head, hub);
     if (glasses)
         BuildGlasses(headBone, head, *eyes);
     return face;

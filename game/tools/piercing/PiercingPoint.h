@@ -10,6 +10,13 @@ class PiercingPoint : public engine::Behaviour
     ENGINE_COMPONENT(PiercingPoint)
 
 public:
+    // Marked (true) or not for this level; the marker shows exactly when marked.
+    void Initialize(bool state);
+    // Pierced: no longer pierceable, marker and collider off, the earring put in at the spot.
+    void OnPierce(const engine::GameObject& earringTemplate);
+    // The collider is on exactly while the spot is pierceable.
+    void SetColliderState();
+
     void RemapReferences(const engine::ReferenceRemap& remap) override
     {
         remap(marker);

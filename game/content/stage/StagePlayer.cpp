@@ -1,0 +1,67 @@
+#include "game/content/stage/StagePlayer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/object/Transform.h"
+#include "engine/render3d/Camera.h"
+
+#include <glm/geometric.hpp>
+
+engine::Vector2 StageView::Screen(const engine::Vector3& world) const
+{
+    return camera ? engine::Vector2(camera->WorldToScreenPoint(world)) : engine::Vector2(0.f);
+}
+
+engine::Vector2 StageView::Screen(const engine::Transform& transform) const
+{
+    return Screen(transform.Position());
+}
+
+engine::Vector2 StageView::ScreenSize() const
+{
+    return engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height()));
+}
+
+float StageView::PixelsPerUnit() const
+{
+    return camera && camera->OrthographicSize() > 0.f ? float(camera->PixelHeight()) / (2.f * camera->OrthographicSize()) : 1.f;
+}
+
+float StagePlayer::Steer(const StageView& view, engine::TouchScript& finger, engine::Vector2 tool, engine::Vector2 target,
+                         float feel)
+{
+    const float gain = feel * view.PixelsPerUnit();
+    const engine::Vector2 predicted = tool + (m_InFlight[0] + m_InFlight[1]) * gain;
+    engine::Vector2 move = (target - predicted) / gain;
+    const float length = glm::length(move);
+    if (length > MaxSpeed)
+        move *= MaxSpeed / length;
+    m_InFlight[1] = m_InFlight[0];
+    m_InFlight[0] = move;
+    finger.Clear();
+    if (glm::length(move) > 0.01f)
+        finger.MoveBy(move, MaxSpeed + 1.f);
+    return glm::length(target - tool);
+}
+
+void StagePlayer::PressAt(engine::TouchScript& finger, engine::Vector2 at)
+{
+    finger.Clear();
+    if (finger.IsDown())
+        finger.Release();
+    finger.Press(at);
+    m_InFlight[0] = m_InFlight[1] = engine::Vector2(0.f);
+}
+
+void StagePlayer::Lift(engine::TouchScript& finger)
+{
+    finger.Clear();
+    if (finger.IsDown())
+        finger.Release();
+    m_InFlight[0] = m_InFlight[1] = engine::Vector2(0.f);
+}
+
+void StagePlayer::Drag(engine::TouchScript& finger, engine::Vector2 delta, float speed)
+{
+    finger.Clear();
+    finger.MoveBy(delta, std::min(speed, MaxSpeed));
+}

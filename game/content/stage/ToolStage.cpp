@@ -1,0 +1,273 @@
+#include "game/content/stage/ToolStage.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/EventsRecord.h"
+#include "engine/log/Debug.h"
+#include "engine/math/QuaternionMath.h"
+#include "engine/object/GameObject.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/Light.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/character/CharacterControls.h"
+#include "game/character/camera/CameraController.h"
+#include "game/content/SceneParts.h"
+#include "game/content/SoundAssets.h"
+#include "game/content/camera/CameraRig.h"
+#include "game/content/character/CustomerChair.h"
+#include "game/content/character/CustomerLayout.h"
+#include "game/content/character/CustomerTemplates.h"
+#include "game/content/character/FaceTextures.h"
+#include "game/content/review/RigReview.h"
+#include "game/content/salon/SalonRoom.h"
+#include "game/content/stage/StagePlayers.h"
+#include "game/content/tools/ToolScene.h"
+#include "game/content/tools/ToolSkinCatalogue.h"
+#include "game/core/GameConst.h"
+#include "game/core/GameDataController.h"
+#include "game/core/HapticsController.h"
+#include "game/core/InputManager.h"
+#include "game/core/PerformaceSettings.h"
+#include "game/core/PerformanceOptimizationEvents.h"
+#include "game/core/SoundsController.h"
+#include "game/dayloop/GameLevelGenerator.h"
+#include "game/dayloop/GameManager.h"
+#include "game/dayloop/GameplayController.h"
+#include "game/dayloop/GameplayWorldRefs.h"
+#include "game/salon/ToolSkinView.h"
+#include "game/tools/framework/AbstractProcedure.h"
+
+using engine::Vector3;
+
+namespace
+{
+constexpr int kQuitFramesAfterDone = 30;
+} // namespace
+
+LevelDataPtr ToolStage::MakeLevel(std::vector<ToolType> tools)
+{
+    GameLevelGenerator::SortByPlayOrder(tools);
+    auto level = std::make_shared<LevelData>(GameLevelGenerator::GenerateLevel(tools));
+    level->m_LevelNumber = 6;
+    return level;
+}
+
+ToolStage* ToolStage::Build(const ToolStageOptions& options)
+{
+    SoundAssets::Register();
+    HapticsController::Initialize();
+    engine::GameObject::Create("Sounds")->AddComponent<SoundsController>();
+    SalonRoom::Build();
+    const CameraRig::Parts rig = CameraRig::Build();
+    RigReview::Frame(rig, "1"); // the face, as play begins
+    // The low tier: no full-screen passes, so a stage frame costs what its tools cost.
+    Brannock::GamePeformance::PerformanceOptimizationEvents::OnApplySettings.Invoke(
+        Brannock::GamePeformance::PerformaceSettings::ForTier(Brannock::GamePeformance::DevicePerformaceType::LowEnd));
+    engine::Camera* camera = rig.mainCamera;
+    engine::GameObject* input = engine::GameObject::Create("Input");
+    input->AddComponent<InputManager>();
+    input->AddComponent<engine::EventSystem>();
+
+    const CustomerTemplates::Set looks = CustomerTemplates::Build();
+    engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    auto* data = managerObject->AddComponent<GameDataController>();
+    manager->m_GameData = data;
+    manager->m_CharacterInfo = looks.normal;
+    manager->m_VIPCharacterInfo = looks.vip;
+    auto* skins = managerObject->AddComponent<ToolSkinView>();
+    skins->toolSkinDataObject = ToolSkinCatalogue::Build();
+    manager->m_toolSkinView = skins;
+    manager->m_ConfettiParticle = SceneParts::AddBurst(SceneParts::Child(managerObject->GetTransform(), "Confetti"),
+                                                       engine::Color(1.f, 0.55f, 0.75f), 40, 0.12f, FaceTextures::SoftDisc());
+    manager->m_DollarParticle = SceneParts::AddBurst(SceneParts::Child(managerObject->GetTransform(), "Dollars"),
+                                                     engine::Color(0.35f, 0.8f, 0.4f), 20, 0.14f, FaceTextures::SoftDisc());
+
+    engine::GameObject* gameplayObject = engine::GameObject::Create("Gameplay");
+    auto* world = gameplayObject->AddComponent<GameplayWorldRefs>();
+    auto* gameplay = gameplayObject->AddComponent<GameplayController>();
+    gameplay->m_GameplayWorldRefs = world;
+    gameplay->m_Camera = rig.controller;
+    manager->m_Gameplay = gameplay;
+    engine::GameObject* chairParent = engine::GameObject::Create("ChairParent");
+    chairParent->GetTransform()->SetPosition(CustomerLayout::ChairPosition);
+    const CustomerChair::Parts chair = CustomerChair::Build(chairParent->GetTransform());
+    world->Chairs = chair.chair->GetTransform();
+    world->m_CharactersContainer = chair.charactersContainer;
+    ToolScene::BuildProcedures(*world, engine::GameObject::Create("Tools")->GetTransform(), *skins->toolSkinDataObject);
+
+    manager->Initialize();
+
+    ToolStage* stage = engine::GameObject::Create("ToolStage")->AddComponent<ToolStage>();
+    stage->m_Options = options;
+    stage->m_Gameplay = gameplay;
+    stage->m_Manager = manager;
+    stage->m_Camera = camera;
+    stage->Listen();
+    stage->StartLevel(MakeLevel(options.tools));
+    return stage;
+}
+
+void ToolStage::Listen()
+{
+    GameplayController& gameplay = Gameplay();
+    gameplay.OnToolShownReport.Add(this, &ToolStage::OnToolShown);
+    gameplay.OnProgressReport.Add(this, &ToolStage::OnProgress);
+    gameplay.OnNextOfferedReport.Add(this, &ToolStage::OnNextOffered);
+    gameplay.OnToolCompletedReport.Add(this, &ToolStage::OnToolCompleted);
+    gameplay.OnLevelToolsCompletedReport.Add(this, &ToolStage::OnLevelDone);
+}
+
+void ToolStage::OnDestroy()
+{
+    if (GameplayController* gameplay = m_Gameplay.Get())
+    {
+        gameplay->OnToolShownReport.Remove(this, &ToolStage::OnToolShown);
+        gameplay->OnProgressReport.Remove(this, &ToolStage::OnProgress);
+        gameplay->OnNextOfferedReport.Remove(this, &ToolStage::OnNextOffered);
+        gameplay->OnToolCompletedReport.Remove(this, &ToolStage::OnToolCompleted);
+        gameplay->OnLevelToolsCompletedReport.Remove(this, &ToolStage::OnLevelDone);
+    }
+}
+
+void ToolStage::OnToolShown(ToolType tool)
+{
+    Record("tool_shown", tool);
+    m_Player = m_Options.play ? MakeStagePlayer(tool) : nullptr;
+    m_LastPhase.clear();
+}
+
+void ToolStage::OnProgress(ToolType tool, float progress, bool complete)
+{
+    Record("progress", tool, progress, complete);
+}
+
+void ToolStage::OnNextOffered(ToolType tool)
+{
+    Record("next_offered", tool);
+}
+
+void ToolStage::OnToolCompleted(ToolType tool)
+{
+    Record("tool_completed", tool);
+    m_Player.reset();
+    m_Finger.Clear();
+    if (m_Finger.IsDown())
+        m_Finger.Release();
+}
+
+void ToolStage::OnLevelDone()
+{
+    Record("stage_done", Gameplay().CurrentToolType());
+    m_Done = true;
+    m_DoneFrame = int(engine::Time::FrameCount());
+}
+
+void ToolStage::StartLevel(LevelDataPtr level)
+{
+    GameplayController& gameplay = Gameplay();
+    GameManager& manager = Manager();
+    if (m_Customer)
+    {
+        gameplay.ResetGame();
+        engine::Object::DestroyImmediate(m_Customer.Get());
+    }
+    m_Done = false;
+    manager.isVIPLevel = m_Options.vip;
+    if (GameDataController* data = manager.m_GameData.Get())
+    {
+        data->m_LevelData = level;
+        data->m_LevelNumber = level->m_LevelNumber;
+    }
+    GameConst::m_PickAvatar = m_Options.customer >= 0 ? m_Options.customer : 0;
+    gameplay.SetUpCharacter();
+    if (CharacterControls* customer = GameConst::CurrentCharacter.Get())
+        m_Customer = customer->GetGameObject()->GetTransform()->Root()->GetGameObject();
+    gameplay.isToolComplete = false;
+    gameplay.LoadGame();
+    gameplay.LoadFirstTool();
+}
+
+void ToolStage::PressNext()
+{
+    Gameplay().NextButtonClicked();
+}
+
+void ToolStage::PressReset()
+{
+    Gameplay().ResetButtonClicked();
+}
+
+GameplayController& ToolStage::Gameplay() const
+{
+    return *m_Gameplay;
+}
+
+GameManager& ToolStage::Manager() const
+{
+    return *m_Manager;
+}
+
+CharacterControls* ToolStage::Customer() const
+{
+    return GameConst::CurrentCharacter.Get();
+}
+
+engine::Camera* ToolStage::MainCamera() const
+{
+    return m_Camera.Get();
+}
+
+StageView ToolStage::View() const
+{
+    StageView view;
+    view.camera = m_Camera.Get();
+    view.gameplay = m_Gameplay.Get();
+    view.customer = Customer();
+    view.procedure = m_Gameplay ? m_Gameplay->CurrentTool() : nullptr;
+    return view;
+}
+
+int ToolStage::FrameOf(const std::string& name, ToolType tool) const
+{
+    for (const Event& event : m_Events)
+        if (event.name == name && event.tool == tool)
+            return event.frame;
+    return -1;
+}
+
+void ToolStage::Record(const std::string& name, ToolType tool, float progress, bool complete)
+{
+    m_Events.push_back({int(engine::Time::FrameCount()), name, tool, progress, complete});
+    nlohmann::json fields{{"tool", std::string(ToolTypeName(tool))}};
+    if (name == "progress")
+    {
+        fields["progress"] = progress;
+        fields["complete"] = complete;
+    }
+    engine::EventsRecord::Write(name, fields);
+}
+
+void ToolStage::Update()
+{
+    if (m_Player && m_Gameplay && !m_Gameplay->isToolComplete)
+    {
+        m_Player->Play(View(), m_Finger);
+        if (m_Player->Phase() != m_LastPhase)
+        {
+            m_LastPhase = m_Player->Phase();
+            Record(m_LastPhase, m_Player->Tool());
+        }
+    }
+    m_Finger.Feed();
+    if (m_Done && m_Options.quitWhenDone && engine::Time::FrameCount() >= m_DoneFrame + kQuitFramesAfterDone)
+        engine::Application::Quit();
+}
+
+void ToolStage::RemapReferences(const engine::ReferenceRemap& remap)
+{
+    remap(m_Gameplay);
+    remap(m_Manager);
+    remap(m_Camera);
+    remap(m_Customer);
+}

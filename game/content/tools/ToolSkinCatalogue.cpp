@@ -1,0 +1,122 @@
+#include "game/content/tools/ToolSkinCatalogue.h"
+
+#include "engine/render3d/SkinnedMeshRenderer.h"
+#include "game/content/MeshBuilder.h"
+#include "game/content/SceneParts.h"
+#include "game/content/tools/BlackheadKit.h"
+#include "game/content/tools/ToolArt.h"
+
+#include <cmath>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace
+{
+// A pen-shaped trimmer with a toothed head at the origin.
+GameObject* TrimmerModel(const std::string& name, const Color& tint)
+{
+    GameObject* root = ToolArt::Template(name);
+    MeshBuilder body, teeth;
+    body.AddTube({Vector3(0.f, 0.08f, 0.f), Vector3(0.f, 0.2f, 0.f), Vector3(0.f, 0.62f, 0.f), Vector3(0.f, 0.7f, 0.f)},
+                 {Vector2(0.03f), Vector2(0.045f), Vector2(0.05f), Vector2(0.035f)}, 14);
+    for (int i = 0; i < 7; ++i)
+        teeth.AddBox(Vector3(-0.03f + 0.01f * float(i), 0.05f, 0.f), Vector3(0.003f, 0.03f, 0.01f));
+    SceneParts::AddMesh(GameObject::Create("Body", root->GetTransform()), body.Build(name + "Body"), {ToolArt::Metal(name, tint)});
+    SceneParts::AddMesh(GameObject::Create("Teeth", root->GetTransform()), teeth.Build(name + "Teeth"),
+                        {ToolArt::Metal(name + "Teeth", ToolArt::Steel)});
+    return root;
+}
+
+// The eyebrow tweezer's look: two slanted blades as a skinned mesh on the model's first child,
+// whose blend shape 0 at 100 opens them.
+GameObject* SlantTweezerModel(const std::string& name, const Color& tint)
+{
+    GameObject* root = ToolArt::Template(name);
+    MeshBuilder blades;
+    for (float s : {1.f, -1.f})
+        blades.AddTube({Vector3(0.f, 0.6f, 0.f), Vector3(s * 0.02f, 0.3f, 0.f), Vector3(s * 0.004f, 0.f, 0.f)},
+                       {Vector2(0.018f, 0.005f), Vector2(0.016f, 0.005f), Vector2(0.008f, 0.003f)}, 8);
+    auto mesh = blades.Build(name + "Blades");
+    std::vector<Vector3> open(size_t(mesh->VertexCount()));
+    for (size_t i = 0; i < open.size(); ++i)
+    {
+        const Vector3 v = mesh->Vertices()[i];
+        open[i] = Vector3((v.x >= 0.f ? 1.f : -1.f) * 0.03f * (1.f - v.y / 0.6f), 0.f, 0.f);
+    }
+    mesh->AddBlendShapeFrame("Open", 100.f, open);
+    GameObject* model = GameObject::Create("Blades", root->GetTransform());
+    auto* renderer = model->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    renderer->SetSharedMaterial(ToolArt::Metal(name, tint));
+    return root;
+}
+
+// A make-up brush: a slim handle and a soft tuft at the origin.
+GameObject* BrushModel(const std::string& name, const Color& handle)
+{
+    GameObject* root = ToolArt::Template(name);
+    MeshBuilder stick, ferrule, tuft;
+    stick.AddTube({Vector3(0.f, 0.16f, 0.f), Vector3(0.f, 0.7f, 0.f)}, {Vector2(0.022f), Vector2(0.016f)}, 12);
+    ferrule.AddTube({Vector3(0.f, 0.08f, 0.f), Vector3(0.f, 0.17f, 0.f)}, {Vector2(0.024f), Vector2(0.022f)}, 12);
+    tuft.AddEllipsoid(Vector3(0.f, 0.05f, 0.f), Vector3(0.03f, 0.055f, 0.02f), 8, 12);
+    SceneParts::AddMesh(GameObject::Create("Handle", root->GetTransform()), stick.Build(name + "Handle"),
+                        {SceneParts::NewMaterial("Standard", name + "Handle", handle)});
+    SceneParts::AddMesh(GameObject::Create("Ferrule", root->GetTransform()), ferrule.Build(name + "Ferrule"),
+                        {ToolArt::Metal(name + "Ferrule", ToolArt::Steel)});
+    SceneParts::AddMesh(GameObject::Create("Tuft", root->GetTransform()), tuft.Build(name + "Tuft"),
+                        {SceneParts::NewMaterial("Standard", name + "Tuft", Color(0.25f, 0.18f, 0.14f))});
+    return root;
+}
+
+ToolSkin Skin(const std::string& name, ToolType type, bool subTool, bool active, GameObject* model, const Color& color)
+{
+    ToolSkin skin;
+    skin.skinName = name;
+    skin.toolType = type;
+    skin.isSubTool = subTool;
+    skin.toolSkinState = active ? ToolSkinState::Active : ToolSkinState::Locked;
+    skin.skin = model;
+    skin.lockedSprite = ToolArt::Picture(name + "Locked", color, true);
+    skin.unlockedSprite = ToolArt::Picture(name + "Unlocked", color, false);
+    skin.objectForToolUnlocked = model;
+    skin.templateForSkinUnlocked = model;
+    return skin;
+}
+} // namespace
+
+namespace ToolSkinCatalogue
+{
+std::shared_ptr<ToolSkinData> Build()
+{
+    auto data = std::make_shared<ToolSkinData>();
+    Tool trimmer;
+    trimmer.name = "Trimmer";
+    trimmer.toolType = ToolType::Tool1;
+    trimmer.toolSkins = {Skin("Steel", ToolType::Tool1, false, true, TrimmerModel("TrimmerSteel", ToolArt::Steel), ToolArt::Steel),
+                         Skin("Gold", ToolType::Tool1, false, false, TrimmerModel("TrimmerGold", ToolArt::Gold), ToolArt::Gold)};
+    trimmer.subTool.name = "Tweezer";
+    trimmer.subTool.toolSkins = {
+        Skin("Silver", ToolType::Tool1, true, true, SlantTweezerModel("EyebrowTweezerSilver", ToolArt::Steel), ToolArt::Steel),
+        Skin("Rose", ToolType::Tool1, true, false, SlantTweezerModel("EyebrowTweezerRose", Color(0.9f, 0.6f, 0.6f)),
+             Color(0.9f, 0.6f, 0.6f))};
+    Tool brush;
+    brush.name = "Brush";
+    brush.toolType = ToolType::Tool2;
+    brush.toolSkins = {Skin("Pink", ToolType::Tool2, false, true, BrushModel("BrushPink", Color(0.95f, 0.5f, 0.65f)), Color(0.95f, 0.5f, 0.65f)),
+                       Skin("Teal", ToolType::Tool2, false, false, BrushModel("BrushTeal", Color(0.2f, 0.65f, 0.65f)), Color(0.2f, 0.65f, 0.65f))};
+    Tool tweezer;
+    tweezer.name = "BlackheadTweezer";
+    tweezer.toolType = ToolType::Tool6;
+    tweezer.toolSkins = {Skin("Steel", ToolType::Tool6, false, true,
+                              BlackheadKit::TweezerModel("BlackheadTweezerSteel", ToolArt::SeeThroughMetal("TweezerSteel", ToolArt::Steel)),
+                              ToolArt::Steel),
+                         Skin("Gold", ToolType::Tool6, false, false,
+                              BlackheadKit::TweezerModel("BlackheadTweezerGold", ToolArt::SeeThroughMetal("TweezerGold", ToolArt::Gold)),
+                              ToolArt::Gold)};
+    data->tools = {trimmer, brush, tweezer};
+    return data;
+}
+} // namespace ToolSkinCatalogue
