@@ -41,6 +41,9 @@ constexpr float kHideRise = 10.f;
 constexpr float kHideSeconds = 0.5f;
 constexpr float kResetMoveSeconds = 1.f;
 constexpr float kLevelCompletedDelay = 1.f;
+// The blackheads of a level: 5 to 19 small ones, 2 to 4 large ones (upper ends included).
+constexpr int kSmallBlackheadsMin = 5, kSmallBlackheadsMax = 19;
+constexpr int kMajorBlackheadsMin = 2, kMajorBlackheadsMax = 4;
 
 void SetActive(engine::Component* component, bool active)
 {
@@ -146,7 +149,10 @@ void GameplayController::LoadLevel()
     // Blackheads before the procedures, which read them.
     engine::Transform* customer = world->currentCharacter.Get();
     blackheads = customer ? customer->GetGameObject()->GetComponentInChildren<CharacterBlackheads>(true) : nullptr;
-    if (CharacterBlackheads* live = blackheads.Get())
+    if (CharacterBlackheads* live = blackheads.Get(); live && level.HasTool(ToolType::Tool6))
+        live->GenerateLevel(engine::Random::Range(kSmallBlackheadsMin, kSmallBlackheadsMax + 1),
+                            engine::Random::Range(kMajorBlackheadsMin, kMajorBlackheadsMax + 1));
+    else if (live)
     {
         live->Clear();
         live->m_MajorBlackheads = CharacterBlackheads::CreateEmptyObject("Major", live->GetTransform())->GetTransform();

@@ -30,6 +30,9 @@ float StagePlayer::Steer(const StageView& view, engine::TouchScript& finger, eng
                          float feel)
 {
     const float gain = feel * view.PixelsPerUnit();
+    // A press or a lift still on its way goes first; steering waits for it.
+    if (!finger.Done() || !finger.IsDown())
+        return glm::length(target - tool);
     const engine::Vector2 predicted = tool + (m_InFlight[0] + m_InFlight[1]) * gain;
     engine::Vector2 move = (target - predicted) / gain;
     const float length = glm::length(move);
@@ -46,8 +49,9 @@ float StagePlayer::Steer(const StageView& view, engine::TouchScript& finger, eng
 void StagePlayer::PressAt(engine::TouchScript& finger, engine::Vector2 at)
 {
     finger.Clear();
+    // A lift and a press in consecutive frames read as one hold: the finger stays up a frame.
     if (finger.IsDown())
-        finger.Release();
+        finger.Release().Hold(1);
     finger.Press(at);
     m_InFlight[0] = m_InFlight[1] = engine::Vector2(0.f);
 }
@@ -56,7 +60,7 @@ void StagePlayer::Lift(engine::TouchScript& finger)
 {
     finger.Clear();
     if (finger.IsDown())
-        finger.Release();
+        finger.Release().Hold(1);
     m_InFlight[0] = m_InFlight[1] = engine::Vector2(0.f);
 }
 

@@ -18,6 +18,7 @@
 #include "game/content/character/CustomerLayout.h"
 #include "game/content/character/CustomerTemplates.h"
 #include "game/content/character/FaceTextures.h"
+#include "game/content/levelart/LevelArt.h"
 #include "game/content/review/RigReview.h"
 #include "game/content/salon/SalonRoom.h"
 #include "game/content/stage/StagePlayers.h"
@@ -94,6 +95,7 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     const CustomerChair::Parts chair = CustomerChair::Build(chairParent->GetTransform());
     world->Chairs = chair.chair->GetTransform();
     world->m_CharactersContainer = chair.charactersContainer;
+    world->m_EyebrowLevelsRefs = LevelArt::Build().refs;
     ToolScene::BuildProcedures(*world, engine::GameObject::Create("Tools")->GetTransform(), *skins->toolSkinDataObject);
 
     manager->Initialize();

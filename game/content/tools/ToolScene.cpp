@@ -111,9 +111,11 @@ NormalProcedure* BuildBlackheads(engine::Transform* container, const ToolSkinDat
 {
     Slot slot = MakeSlot(container, ToolType::Tool6, "BlackheadsTweezer");
     auto* tool = slot.toolObject->AddComponent<BlackheadsTweezer>();
-    Place(*tool, Vector3(0.86f, kFace.y - 0.55f, ToolDepth), kFace + Vector3(0.f, 0.f, 2.f));
+    // The tweezer works in the nose's close-up (zoom 0.5 on camera step 4): it waits at the
+    // close-up's lower right, the strip beside the face before it.
+    Place(*tool, Vector3(0.18f, kFace.y - 0.42f, ToolDepth), kFace + Vector3(0.f, 0.f, 2.f));
 
-    GameObject* tweezer = SceneParts::Child(slot.toolObject->GetTransform(), "Tweezer", Vector3(2.4f, kFace.y - 0.5f, ToolDepth));
+    GameObject* tweezer = SceneParts::Child(slot.toolObject->GetTransform(), "Tweezer", Vector3(2.4f, kFace.y - 0.42f, ToolDepth));
     tool->m_Tool = tweezer->GetTransform();
     auto* body = tweezer->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
@@ -199,6 +201,12 @@ void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, con
             procedure->m_ToolType = ToolType(i);
             world.m_Tools[size_t(i)] = procedure;
         }
+    // Every tool picks its variants from the scene's level art.
+    for (const engine::Ref<AbstractProcedure>& procedure : world.m_Tools)
+        if (AbstractTool* tool = procedure ? procedure->CurrentTool() : nullptr)
+            tool->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
+    if (auto* blackheads = dynamic_cast<BlackheadsTweezer*>(world.m_Tools[size_t(ToolType::Tool6)]->CurrentTool()); blackheads && blackheads->m_MaskStrip)
+        blackheads->m_MaskStrip->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
     GameObject* diy = GameObject::Create("DiyEyeMakeUp", container);
     auto* diyProcedure = diy->AddComponent<NormalProcedure>();
     diyProcedure->m_ToolType = ToolType::Tool2;

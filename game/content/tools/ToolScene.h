@@ -14,8 +14,8 @@ class NormalProcedure;
 // procedure without a tool. docs/tools.md says how to add a kit.
 namespace ToolScene
 {
-// Builds every procedure under `container` and fills `world`. `skins` is the catalogue the
-// skinned tools take their alternative looks' materials from.
+// Builds every procedure under `container` and fills `world`, whose level art the tools get.
+// `skins` is the catalogue the skinned tools take their alternative looks' materials from.
 void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, const ToolSkinData& skins);
 
 // The kits, one per treatment; each returns the procedure it built under `container`.

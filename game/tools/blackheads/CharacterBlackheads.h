@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class MeshSurface;
+
 // The blackheads of the customer's face for one level, on every customer model: the small ones
 // that the nose strip takes away ("Small") and the few large ones the tweezer pulls ("Major"),
 // scattered over the head's surface around anchor points authored on the model.
@@ -17,6 +19,12 @@ class CharacterBlackheads : public engine::Behaviour
     ENGINE_COMPONENT(CharacterBlackheads)
 
 public:
+    // A level's blackheads over a snapshot of m_Head's surface around m_Points.
+    void GenerateLevel(int small, int major);
+    // The placement: `small` and `major` blackheads, each scattered around the next anchor in
+    // turn (the first around the second anchor), onto the surface's nearest point.
+    void GenerateLevel(const MeshSurface& surface, const std::vector<engine::Ref<engine::Transform>>& anchors,
+                       int small, int major);
     // Destroys the "Major" and "Small" containers when they exist.
     void Clear();
     // An empty object under `parent`, at local position zero with identity rotation.

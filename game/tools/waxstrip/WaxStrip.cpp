@@ -13,6 +13,7 @@
 #include "game/core/LevelData.h"
 #include "game/core/TweenExt.h"
 #include "game/core/Utils.h"
+#include "game/core/assets/EyebrowLevelsRefs.h"
 #include "game/dayloop/GameplayController.h"
 
 namespace
@@ -43,7 +44,12 @@ void WaxStrip::LoadLevel(const LevelData& level)
     const CharacterFaceSkin* face = hub->m_Face.Get();
     if (const engine::SkinnedMeshRenderer* renderer = face ? face->m_FaceRenderer.Get() : nullptr)
         _makeupMaterial = Utils::FindMaterial(*renderer, "makeup");
-    (void)level; // FACEHAIR-PENDING
+    const EyebrowLevelsRefs* art = m_EyebrowLevelsRefs.get();
+    const int hair = level.faceHair - 1;
+    if (_makeupMaterial && art && hair >= 0 && hair < int(art->FaceHairs.size()))
+        _makeupMaterial->SetTexture("_FaceHair", art->FaceHairs[size_t(hair)]);
+    else
+        engine::Debug::LogError("WaxStrip: no face-hair texture " + std::to_string(level.faceHair));
 
     engine::GameObject* instance = engine::Instantiate(*stripTemplate, hub->waxStripContainer.Get());
     instance->SetActive(true);

@@ -63,10 +63,11 @@ void BlackheadsPlayer::Play(const StageView& view, engine::TouchScript& finger)
     if (!nearest)
         return;
     if (Phase() != "to_blackhead")
-    {
         SetPhase("to_blackhead");
-        if (!finger.IsDown())
-            PressAt(finger, at);
+    // A fresh press on the tweezer: the hold that pulled the strip off does not hold it.
+    if (!finger.IsDown() && finger.Done())
+    {
+        PressAt(finger, at);
         return;
     }
     Steer(view, finger, at, view.Screen(*nearest), kTweezerFeel);
