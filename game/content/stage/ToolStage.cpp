@@ -183,8 +183,8 @@ void ToolStage::StartLevel(LevelDataPtr level)
     }
     GameConst::m_PickAvatar = m_Options.customer >= 0 ? m_Options.customer : 0;
     gameplay.SetUpCharacter();
-    if (CharacterControls* customer = GameConst::CurrentCharacter.Get())
-        m_Customer = customer->GetGameObject()->GetTransform()->Root()->GetGameObject();
+    if (const GameplayWorldRefs* world = gameplay.m_GameplayWorldRefs.Get(); world && world->currentCharacter)
+        m_Customer = world->currentCharacter->GetGameObject();
     gameplay.isToolComplete = false;
     gameplay.LoadGame();
     gameplay.LoadFirstTool();
@@ -198,6 +198,21 @@ void ToolStage::PressNext()
 void ToolStage::PressReset()
 {
     Gameplay().ResetButtonClicked();
+}
+
+void ToolStage::SetPlaying(bool play)
+{
+    m_Options.play = play;
+    RestartPlayer();
+}
+
+void ToolStage::RestartPlayer()
+{
+    m_Finger.Clear();
+    if (m_Finger.IsDown())
+        m_Finger.Release().Hold(1);
+    m_Player = m_Options.play ? MakeStagePlayer(Gameplay().CurrentToolType()) : nullptr;
+    m_LastPhase.clear();
 }
 
 GameplayController& ToolStage::Gameplay() const

@@ -56,6 +56,11 @@ public:
     // The HUD's buttons.
     void PressNext();
     void PressReset();
+    // The shown tool's player starts over (after a reset, as a person would look again); the
+    // finger is lifted first.
+    void RestartPlayer();
+    // Players on or off from now on (off: the finger is the caller's, e.g. a test's).
+    void SetPlaying(bool play);
 
     GameplayController& Gameplay() const;
     GameManager& Manager() const;
