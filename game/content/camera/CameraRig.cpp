@@ -8,6 +8,8 @@
 #include "game/character/camera/CameraController.h"
 #include "game/character/camera/FXAAEffect.h"
 #include "game/content/SceneParts.h"
+#include "game/content/camera/CameraConfigsPanel.h"
+#include "engine/core/Application.h"
 
 #include <memory>
 
@@ -91,6 +93,8 @@ CameraRig::Parts CameraRig::Build()
     controller->postProcessLayer = parts.postProcessLayer;
     controller->postProcessVolume = parts.postProcessVolume;
     parts.controller = controller;
+    if (engine::Application::IsDevelopmentBuild())
+        CameraConfigsPanel::Build(root->GetTransform());
     root->SetActive(true);
     return parts;
 }
