@@ -373,46 +373,54 @@ vec3 ToBlendSpace(vec3 c)
 #ifdef PASS_0
 void main()
 {
-    vec4 color = texture(_MainTex, v_Uv);
+    vec4 color = textureLod(_MainTex, v_Uv, 0.0);
     color.rgb = clamp(color.rgb, 0.0, 1.0);
     color.a = dot(ToBlendSpace(color.rgb), vec3(0.2126729, 0.7151522, 0.0721750));
     o_Color = color;
 }
 #else
+// The walk's steps, unrolled: step sizes in texels after the first of 1.
+#define STEP_FORWARD(size) if (!forwardEnd) { forwardUv += edgeStep * size; forwardDelta = Luma(forwardUv) - edgeLuma; forwardEnd = abs(forwardDelta) >= threshold; }
+#define STEP_BACK(size) if (!backEnd) { backUv -= edgeStep * size; backDelta = Luma(backUv) - edgeLuma; backEnd = abs(backDelta) >= threshold; }
 #ifdef LOW_QUALITY
-const int kSteps = 4;
-const float kStepSizes[4] = float[](1.0, 1.5, 2.0, 4.0);
+#define WALK(STEP) STEP(1.5) STEP(2.0) STEP(4.0)
 const float kGuess = 12.0;
 #else
-const int kSteps = 10;
-const float kStepSizes[10] = float[](1.0, 1.5, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0);
+#define WALK(STEP) STEP(1.5) STEP(2.0) STEP(2.0) STEP(2.0) STEP(2.0) STEP(2.0) STEP(2.0) STEP(2.0) STEP(4.0)
 const float kGuess = 8.0;
 #endif
-float Luma(vec2 uv)
+// The neighbourhood lies on texel centres: unfiltered fetches, far cheaper than filtered ones.
+ivec2 g_Texel;
+ivec2 g_Last;
+float LumaOf(vec4 texel)
 {
 #ifdef LUMINANCE_GREEN
-    return ToBlendSpace(texture(_MainTex, uv).rgb).g;
+    return ToBlendSpace(texel.rgb).g;
 #else
-    return texture(_MainTex, uv).a;
+    return texel.a;
 #endif
 }
-float LumaAt(vec2 uv, float x, float y) { return Luma(uv + _MainTex_TexelSize.xy * vec2(x, y)); }
+// Between texel centres, as the edge walk samples.
+float Luma(vec2 uv) { return LumaOf(textureLod(_MainTex, uv, 0.0)); }
+float LumaAt(vec2 uv, int x, int y) { return LumaOf(texelFetch(_MainTex, clamp(g_Texel + ivec2(x, y), ivec2(0), g_Last), 0)); }
 void main()
 {
     vec2 uv = v_Uv;
     vec2 texel = _MainTex_TexelSize.xy;
-    float m = LumaAt(uv, 0.0, 0.0);
-    float n = LumaAt(uv, 0.0, 1.0), e = LumaAt(uv, 1.0, 0.0), s = LumaAt(uv, 0.0, -1.0), w = LumaAt(uv, -1.0, 0.0);
+    g_Last = ivec2(_MainTex_TexelSize.zw) - 1;
+    g_Texel = clamp(ivec2(uv * _MainTex_TexelSize.zw), ivec2(0), g_Last);
+    float m = LumaAt(uv, 0, 0);
+    float n = LumaAt(uv, 0, 1), e = LumaAt(uv, 1, 0), s = LumaAt(uv, 0, -1), w = LumaAt(uv, -1, 0);
     float highest = max(max(max(max(n, e), s), w), m);
     float lowest = min(min(min(min(n, e), s), w), m);
     float contrast = highest - lowest;
-    vec4 centre = texture(_MainTex, uv);
+    vec4 centre = texelFetch(_MainTex, g_Texel, 0);
     if (contrast < max(_ContrastThreshold, _RelativeThreshold * highest))
     {
         o_Color = centre;
         return;
     }
-    float ne = LumaAt(uv, 1.0, 1.0), nw = LumaAt(uv, -1.0, 1.0), se = LumaAt(uv, 1.0, -1.0), sw = LumaAt(uv, -1.0, -1.0);
+    float ne = LumaAt(uv, 1, 1), nw = LumaAt(uv, -1, 1), se = LumaAt(uv, 1, -1), sw = LumaAt(uv, -1, -1);
 
     // How far the pixel stands out of its neighbourhood: the sub-pixel blend.
     float average = (2.0 * (n + e + s + w) + ne + nw + se + sw) / 12.0;
@@ -449,26 +457,16 @@ void main()
     }
     float edgeLuma = (m + opposite) * 0.5;
     float threshold = gradient * 0.25;
-    vec2 forwardUv = edgeUv + edgeStep * kStepSizes[0];
+    vec2 forwardUv = edgeUv + edgeStep;
     float forwardDelta = Luma(forwardUv) - edgeLuma;
     bool forwardEnd = abs(forwardDelta) >= threshold;
-    for (int i = 1; i < kSteps && !forwardEnd; ++i)
-    {
-        forwardUv += edgeStep * kStepSizes[i];
-        forwardDelta = Luma(forwardUv) - edgeLuma;
-        forwardEnd = abs(forwardDelta) >= threshold;
-    }
+    WALK(STEP_FORWARD)
     if (!forwardEnd)
         forwardUv += edgeStep * kGuess;
-    vec2 backUv = edgeUv - edgeStep * kStepSizes[0];
+    vec2 backUv = edgeUv - edgeStep;
     float backDelta = Luma(backUv) - edgeLuma;
     bool backEnd = abs(backDelta) >= threshold;
-    for (int i = 1; i < kSteps && !backEnd; ++i)
-    {
-        backUv -= edgeStep * kStepSizes[i];
-        backDelta = Luma(backUv) - edgeLuma;
-        backEnd = abs(backDelta) >= threshold;
-    }
+    WALK(STEP_BACK)
     if (!backEnd)
         backUv -= edgeStep * kGuess;
     float forwardDistance = isHorizontal ? forwardUv.x - uv.x : forwardUv.y - uv.y;
@@ -483,7 +481,7 @@ void main()
         uv.y += pixelStep * blend;
     else
         uv.x += pixelStep * blend;
-    vec4 filtered = texture(_MainTex, uv);
+    vec4 filtered = textureLod(_MainTex, uv, 0.0);
     o_Color = vec4(filtered.rgb, centre.a);
 }
 #endif
