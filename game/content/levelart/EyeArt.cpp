@@ -18,6 +18,7 @@ namespace
 {
 constexpr float kShadowAlpha = 0.85f;
 constexpr float kFeather = 0.006f;
+constexpr float kLinerBoldness = 1.4f;
 
 Color Mix(const Color& a, const Color& b, float t)
 {
@@ -167,8 +168,9 @@ float LinerCoverage(const std::vector<Vector2>& path, const Liner& style, Vector
         const float t = length > 0.f ? std::clamp(glm::dot(uv - a, ab) / length, 0.f, 1.f) : 0.f;
         const float distance = glm::length(uv - (a + ab * t));
         const float along = (float(i) + t) / float(lash);
-        const float width = i < lash ? style.inner + (style.outer - style.inner) * along
-                                     : style.outer * (1.f - t) + 0.0015f * t;
+        // Drawn a little bolder than the widths given, so the thinnest still reads on the lid.
+        const float width = kLinerBoldness * (i < lash ? style.inner + (style.outer - style.inner) * along
+                                                       : style.outer * (1.f - t) + 0.0015f * t);
         best = std::max(best, width * 0.5f - distance);
     }
     return SmoothEdge(0.f, 0.0025f, best);

@@ -161,9 +161,9 @@ void LayHairs(TexturePainter& canvas, Vector2 centre, Vector2 radii, int count, 
                                        (0.7f + 0.6f * HashUnit(seed + 5, unsigned(i)));
         const std::vector<Vector2> hair{root, tip};
         canvas.Over(
-            Color(0.22f, 0.16f, 0.12f, 0.75f),
+            Color(0.34f, 0.25f, 0.18f, 0.6f),
             [&](float u, float v)
-            { return 1.f - SmoothEdge(0.0008f, 0.0022f, TargetShapes::DistanceToPath(hair, Vector2(u, v))); },
+            { return 1.f - SmoothEdge(0.0006f, 0.0018f, TargetShapes::DistanceToPath(hair, Vector2(u, v))); },
             glm::min(root, tip) - Vector2(0.004f), glm::max(root, tip) + Vector2(0.004f));
     }
 }
