@@ -3,8 +3,15 @@
 #include "engine/jobs/JobState.h"
 #include "engine/jobs/JobSystem.h"
 
+#include <thread>
+
 namespace engine
 {
+namespace
+{
+constexpr int kSpinLooks = 200;
+}
+
 
 bool JobHandle::IsCompleted() const { return !m_State || m_State->IsDone(); }
 
@@ -15,11 +22,15 @@ void JobHandle::Complete() const
     // Helping with the queue keeps a waiting thread useful and lets a job complete another.
     while (!m_State->IsDone())
     {
-        if (!JobSystem::RunOneQueued())
-        {
+        if (JobSystem::RunOneQueued())
+            continue;
+        // The last parts are running elsewhere: they are usually a few microseconds from done,
+        // far less than a sleeping thread takes to be woken, so look again for a while first.
+        for (int look = 0; look < kSpinLooks && !m_State->IsDone(); ++look)
+            std::this_thread::yield();
+        if (!m_State->IsDone())
             m_State->Wait();
-            return;
-        }
+        return;
     }
 }
 

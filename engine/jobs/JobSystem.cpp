@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -152,17 +153,22 @@ JobHandle JobSystem::ScheduleBatches(int length, int batchSize, std::function<vo
 
     auto state = std::make_shared<JobState>(batches);
     auto body = std::make_shared<const std::function<void(int, int)>>(std::move(batch));
-    auto enqueue = [state, body, length, batchSize, batches] {
+    // A few runners, each taking the next batch until none is left, rather than a queued task per
+    // batch: many small batches then cost one claim each instead of a queue round trip.
+    auto next = std::make_shared<std::atomic<int>>(0);
+    const int runners = std::min(batches, WorkerCount() + 1); // the waiting thread helps too
+    auto enqueue = [state, body, next, length, batchSize, batches, runners] {
         std::vector<std::function<void()>> tasks;
-        tasks.reserve(size_t(batches));
-        for (int begin = 0; begin < length; begin += batchSize)
-        {
-            const int end = std::min(length, begin + batchSize);
-            tasks.emplace_back([state, body, begin, end] {
-                RunGuarded([&] { (*body)(begin, end); });
-                state->FinishPart();
+        tasks.reserve(size_t(runners));
+        for (int r = 0; r < runners; ++r)
+            tasks.emplace_back([state, body, next, length, batchSize, batches] {
+                for (int claimed = next->fetch_add(1); claimed < batches; claimed = next->fetch_add(1))
+                {
+                    const int begin = claimed * batchSize, end = std::min(length, begin + batchSize);
+                    RunGuarded([&] { (*body)(begin, end); });
+                    state->FinishPart();
+                }
             });
-        }
         Pool().PushMany(tasks);
     };
     if (dependency.IsCompleted())

@@ -8,22 +8,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using engine::Vector3;
 
 namespace
 {
-// Nothing nearer than this counts as found; compared squared, in double, so the square of it and
-// of far-away points does not overflow.
+// Nothing farther than this is found.
 constexpr double kFarthest = 1e31;
-constexpr double kFarthestSquared = kFarthest * kFarthest;
 
-double DistanceSquared(const Vector3& a, const Vector3& b)
+float DistanceSquared(const Vector3& a, const Vector3& b)
 {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    const float squared = dx * dx + dy * dy + dz * dz;
-    if (std::isfinite(squared))
-        return double(squared);
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// The same in double, for points so far apart that the float square overflows.
+double FarDistanceSquared(const Vector3& a, const Vector3& b)
+{
     const double x = double(a.x) - double(b.x), y = double(a.y) - double(b.y), z = double(a.z) - double(b.z);
     return x * x + y * y + z * z;
 }
@@ -31,6 +33,36 @@ double DistanceSquared(const Vector3& a, const Vector3& b)
 bool Skipped(const std::vector<Vector3>& skipPoints, const Vector3& position)
 {
     return std::find(skipPoints.begin(), skipPoints.end(), position) != skipPoints.end();
+}
+
+// The index of the nearest vertex that `keep` accepts, or -1 when none lies within kFarthest.
+// Float squares first; only when every one of them overflowed does a double pass decide.
+template <class Keep> int Nearest(const std::vector<Vector3>& points, const Vector3& point, Keep keep)
+{
+    float best = std::numeric_limits<float>::infinity();
+    int found = -1;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const float distance = DistanceSquared(points[i], point);
+        if (distance < best && keep(i))
+        {
+            best = distance;
+            found = int(i);
+        }
+    }
+    if (found >= 0)
+        return found;
+    double far = kFarthest * kFarthest;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const double distance = FarDistanceSquared(points[i], point);
+        if (distance < far && keep(i))
+        {
+            far = distance;
+            found = int(i);
+        }
+    }
+    return found;
 }
 } // namespace
 
@@ -56,32 +88,23 @@ void MeshSurface::Take(const engine::Transform& container, const engine::Mesh& m
     const std::vector<Vector3>& vertices = mesh.Vertices();
     const std::vector<Vector3>& normals = mesh.Normals();
     const engine::Matrix4x4& toWorld = container.LocalToWorldMatrix();
+    const Vector3 x(toWorld[0]), y(toWorld[1]), z(toWorld[2]), origin(toWorld[3]);
     surfacePoints.resize(vertices.size());
     surfaceNormals.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
     {
-        surfacePoints[i] = Vector3(toWorld * engine::Vector4(vertices[i], 1.f));
-        surfaceNormals[i] =
-            i < normals.size() ? Vector3(toWorld * engine::Vector4(normals[i], 0.f)) : Vector3(0.f);
+        const Vector3& v = vertices[i];
+        surfacePoints[i] = origin + x * v.x + y * v.y + z * v.z;
+        const Vector3 n = i < normals.size() ? normals[i] : Vector3(0.f);
+        surfaceNormals[i] = x * n.x + y * n.y + z * n.z;
     }
 }
 
 Vector3 MeshSurface::ClosestPoint(const Vector3& point, Vector3& normal) const
 {
-    normal = Vector3(0.f);
-    double best = kFarthestSquared;
-    Vector3 result = point;
-    for (size_t i = 0; i < surfacePoints.size(); ++i)
-    {
-        const double distance = DistanceSquared(surfacePoints[i], point);
-        if (distance < best)
-        {
-            best = distance;
-            result = surfacePoints[i];
-            normal = surfaceNormals[i];
-        }
-    }
-    return result;
+    const int found = Nearest(surfacePoints, point, [](size_t) { return true; });
+    normal = found >= 0 ? surfaceNormals[size_t(found)] : Vector3(0.f);
+    return found >= 0 ? surfacePoints[size_t(found)] : point;
 }
 
 std::vector<Vector3> MeshSurface::ClosestPoints(const Vector3& point, float minDistance,
@@ -95,7 +118,7 @@ std::vector<Vector3> MeshSurface::ClosestPoints(const Vector3& point, float minD
     {
         if (Skipped(skipPoints, surfacePoints[i]))
             continue;
-        if (minDistance > 0.f && DistanceSquared(surfacePoints[i], point) < limit)
+        if (minDistance > 0.f && FarDistanceSquared(surfacePoints[i], point) < limit)
         {
             found.push_back(surfacePoints[i]);
             vertexIndex.push_back(int(i));
@@ -104,25 +127,12 @@ std::vector<Vector3> MeshSurface::ClosestPoints(const Vector3& point, float minD
     return found;
 }
 
-Vector3 MeshSurface::ClosestPoint(const Vector3& point, const std::vector<Vector3>& skipPoints,
-                                  int& vertexIndex) const
+Vector3 MeshSurface::ClosestPoint(const Vector3& point, const std::vector<Vector3>& skipPoints, int& vertexIndex) const
 {
-    vertexIndex = 0;
-    double best = kFarthestSquared;
-    Vector3 result = point;
-    for (size_t i = 0; i < surfacePoints.size(); ++i)
-    {
-        if (Skipped(skipPoints, surfacePoints[i]))
-            continue;
-        const double distance = DistanceSquared(surfacePoints[i], point);
-        if (distance < best)
-        {
-            best = distance;
-            result = surfacePoints[i];
-            vertexIndex = int(i);
-        }
-    }
-    return result;
+    const int found =
+        Nearest(surfacePoints, point, [&](size_t i) { return skipPoints.empty() || !Skipped(skipPoints, surfacePoints[i]); });
+    vertexIndex = std::max(found, 0);
+    return found >= 0 ? surfacePoints[size_t(found)] : point;
 }
 
 Vector3 MeshSurface::GetRandomVertexPosition() const

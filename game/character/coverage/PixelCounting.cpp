@@ -11,33 +11,49 @@ static_assert(std::endian::native == std::endian::little,
 constexpr std::uint32_t kAlpha = 0xff000000u; // byte 3 of a little-endian RGBA word
 constexpr std::uint32_t kRed = 0x000000ffu;
 
-std::uint32_t Word(const std::uint8_t* bytes, std::size_t pixel)
+// The loops below are written so the compiler turns them into vector loops (no branches), and
+// built twice, for AVX2 and for the baseline; the processor's is picked when the program loads.
+#define SALON_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
+
+inline std::uint32_t Word(const std::uint8_t* bytes, std::size_t pixel)
 {
     std::uint32_t word;
     std::memcpy(&word, bytes + pixel * 4, sizeof word);
     return word;
 }
 
-// Written so the compiler turns each into a vector loop: one compare per pixel, no branches.
-int CountPainted(const std::uint8_t* level, const std::uint8_t* mask, std::size_t from, std::size_t to)
+SALON_WIDE_LOOP int CountAlive(const std::uint8_t* level, std::size_t pixels)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < pixels; ++i)
+        count += int((Word(level, i) & kAlpha) != 0);
+    return count;
+}
+
+SALON_WIDE_LOOP int CountPainted(const std::uint8_t* level, const std::uint8_t* mask, std::size_t from,
+                                 std::size_t to)
 {
     int count = 0;
     for (std::size_t i = from; i < to; ++i)
         count += int((Word(level, i) & kAlpha) != 0) & int((Word(mask, i) & kRed) != 0);
     return count;
 }
+
+// b + (p - b) x 0.25 is exact in float for bytes (a whole number of quarters), and truncating it
+// is (3b + p) / 4 rounded down: the same bytes, in integer lanes.
+SALON_WIDE_LOOP void BlendBytes(const std::uint8_t* from, const std::uint8_t* to, std::uint8_t* out,
+                                std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; ++i)
+        out[i] = std::uint8_t((3u * unsigned(from[i]) + unsigned(to[i])) >> 2);
+}
 } // namespace
 
 namespace PixelCounting
 {
-
 int Alive(std::span<const std::uint8_t> level)
 {
-    const std::size_t pixels = level.size() / 4;
-    int count = 0;
-    for (std::size_t i = 0; i < pixels; ++i)
-        count += int((Word(level.data(), i) & kAlpha) != 0);
-    return count;
+    return CountAlive(level.data(), level.size() / 4);
 }
 
 int Painted(std::span<const std::uint8_t> level, std::span<const std::uint8_t> mask)
@@ -53,30 +69,24 @@ void PaintedBySide(std::span<const std::uint8_t> level, std::span<const std::uin
     const std::size_t pixels = std::min(level.size(), mask.size()) / 4;
     if (width <= 0)
         return;
-    // The last left column: the largest whose number is not above width x 0.5.
-    std::size_t split = 0;
-    while (float(split + 1) <= float(width) * 0.5f)
-        ++split;
-    for (std::size_t row = 0; row * std::size_t(width) < pixels; ++row)
+    // Columns up to width x 0.5 are the left: 0 to half, where half = width / 2 rounded down. Each
+    // row is counted in its two halves [0, half) and [half, width), which keeps both loops long
+    // and even, and the column at `half` is moved over to the left.
+    const std::size_t w = std::size_t(width), half = w / 2;
+    for (std::size_t start = 0; start < pixels; start += w)
     {
-        const std::size_t start = row * std::size_t(width);
-        const std::size_t middle = std::min(start + split + 1, pixels),
-                          end = std::min(start + std::size_t(width), pixels);
-        left += CountPainted(level.data(), mask.data(), start, middle);
-        right += CountPainted(level.data(), mask.data(), middle, end);
+        const std::size_t middle = std::min(start + half, pixels), end = std::min(start + w, pixels);
+        const int first = CountPainted(level.data(), mask.data(), start, middle);
+        const int second = CountPainted(level.data(), mask.data(), middle, end);
+        const int moved = middle < end ? CountPainted(level.data(), mask.data(), middle, middle + 1) : 0;
+        left += first + moved;
+        right += second - moved;
     }
 }
 
 void Blend(std::span<const std::uint8_t> base, std::span<const std::uint8_t> painted,
            std::span<std::uint8_t> result, std::size_t begin, std::size_t end)
 {
-    const std::uint8_t* from = base.data();
-    const std::uint8_t* to = painted.data();
-    std::uint8_t* out = result.data();
-    for (std::size_t i = begin * 4; i < end * 4; ++i)
-    {
-        const float b = float(from[i]);
-        out[i] = std::uint8_t(b + (float(to[i]) - b) * 0.25f);
-    }
+    BlendBytes(base.data(), painted.data(), result.data(), begin * 4, end * 4);
 }
 } // namespace PixelCounting

@@ -1,6 +1,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/character/coverage/EyeMakeUpBlending.h"
 #include "game/character/coverage/EyeMakeUpProgress.h"
+#include "game/character/coverage/PixelCounting.h"
 #include "game/character/coverage/TextureFillProgress.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +212,23 @@ TEST(Coverage, BlendsMoveAQuarterOfTheWayTruncatedAndRunInTheOrderAskedFor)
     blending.CollectJobResult();
     EXPECT_EQ(result->GetPixels32()[128 * 128 - 1], Color32(63, 63, 63, 63));
     EXPECT_EQ(result->GetPixels32()[128 * 128 + 1], Color32(111, 111, 111, 111)) << "untouched";
+}
+
+TEST(Coverage, TheBlendKernelGivesTheFloatFormulasBytesForEveryPair)
+{
+    std::vector<std::uint8_t> base, painted;
+    for (int b = 0; b < 256; ++b)
+        for (int p = 0; p < 256; ++p)
+        {
+            base.push_back(std::uint8_t(b));
+            painted.push_back(std::uint8_t(p));
+        }
+    std::vector<std::uint8_t> result(base.size());
+    PixelCounting::Blend(base, painted, result, 0, base.size() / 4);
+    for (size_t i = 0; i < base.size(); ++i)
+    {
+        const float b = float(base[i]);
+        ASSERT_EQ(result[i], std::uint8_t(b + (float(painted[i]) - b) * 0.25f))
+            << int(base[i]) << " toward " << int(painted[i]);
+    }
 }
