@@ -8,7 +8,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/HapticsController.h"
+#include "game/core/assets/EyebrowLevelsRefs.h"
 #include "game/core/ui/RoundScroller.h"
+#include "game/core/ui/UITest.h"
 #include "game/services/HapticFeedback.h"
 
 #include <gtest/gtest.h>
@@ -277,3 +279,24 @@ TEST(RoundScrollerTest, AStartIndexPastTheItemsTakesTheNearestEnd)
     }
 }
 } // namespace
+
+TEST(RoundScrollerTest, TheTrialComponentFillsTheDialWithTheEyelinerThumbnailsFromTheFirst)
+{
+    engine::TestWorld world;
+    Dial dial(0, 0);
+    auto refs = std::make_shared<EyebrowLevelsRefs>();
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    for (int i = 0; i < 3; ++i)
+        refs->EyeLinerThumbnails.push_back(
+            std::make_shared<engine::Sprite>(texture, engine::Rect(0.f, 0.f, 4.f, 4.f), Vector2(0.5f)));
+    GameObject* object = GameObject::Create("Trial");
+    object->SetActive(false);
+    auto* trial = object->AddComponent<UITest>();
+    trial->refs = refs;
+    trial->scroller = dial.scroller;
+    object->SetActive(true); // created: Awake
+    ASSERT_EQ(dial.scroller->Items().size(), 3u);
+    EXPECT_EQ(dial.scroller->currentIndex, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dial.Item(i).image->GetSprite(), refs->EyeLinerThumbnails[size_t(i)]);
+}
