@@ -133,21 +133,31 @@ void BM_Blend256OnThePool(benchmark::State& state)
 }
 BENCHMARK(BM_Blend256OnThePool)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A fill measure on a 256 x 256 target and the mask it counts.
+struct CountStage
+{
+    CountStage() : measure([this] { reported = true; }) { measure.UpdateLevelTexture(TextureOf(Pixels(256, false), 256)); }
+    void WaitForTheReport()
+    {
+        while (!reported)
+            measure.CollectJobResult();
+        reported = false;
+    }
+    engine::TestWorld world;
+    bool reported = false;
+    TextureFillProgress measure;
+    std::shared_ptr<engine::Texture2D> mask = TextureOf(Pixels(256, true), 256);
+};
+
 // What the main thread pays to start a count.
 void BM_UpdateProgressOnTheMainThread(benchmark::State& state)
 {
-    engine::TestWorld world;
-    bool reported = false;
-    TextureFillProgress measure([&] { reported = true; });
-    measure.UpdateLevelTexture(TextureOf(Pixels(256, false), 256));
-    const auto mask = TextureOf(Pixels(256, true), 256);
+    CountStage stage;
     for (auto _ : state)
     {
-        measure.UpdateProgress(mask);
+        stage.measure.UpdateProgress(stage.mask);
         state.PauseTiming();
-        reported = false;
-        while (!reported)
-            measure.CollectJobResult();
+        stage.WaitForTheReport();
         state.ResumeTiming();
     }
 }
@@ -156,17 +166,11 @@ BENCHMARK(BM_UpdateProgressOnTheMainThread)->Unit(benchmark::kMicrosecond);
 // From the request to the report, collecting as often as it can.
 void BM_CountRequestToCallback(benchmark::State& state)
 {
-    engine::TestWorld world;
-    bool reported = false;
-    TextureFillProgress measure([&] { reported = true; });
-    measure.UpdateLevelTexture(TextureOf(Pixels(256, false), 256));
-    const auto mask = TextureOf(Pixels(256, true), 256);
+    CountStage stage;
     for (auto _ : state)
     {
-        reported = false;
-        measure.UpdateProgress(mask);
-        while (!reported)
-            measure.CollectJobResult();
+        stage.measure.UpdateProgress(stage.mask);
+        stage.WaitForTheReport();
     }
 }
 BENCHMARK(BM_CountRequestToCallback)->Unit(benchmark::kMicrosecond)->UseRealTime();

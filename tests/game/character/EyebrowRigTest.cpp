@@ -7,6 +7,7 @@
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/face/CharacterEyebrow.h"
+#include "game/character/face/EyebrowOptimisation.h"
 #include "game/content/levelart/LevelArt.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,17 @@ struct RigStage
     CharacterEyebrow* rig = nullptr;
     GameObject* strayTemplate = nullptr;
 };
+
+// A woman seated for a trimmer level with brow `brow`, its extra hairs and maybe stray hairs.
+CharacterControls* SeatForBrows(CustomerFixture& stage, int brow, bool strays)
+{
+    stage.refs->m_EyebrowLevelsRefs = LevelArt::Build().refs;
+    stage.SetLevel(6, {ToolType::Tool1});
+    stage.data->m_LevelData->finalEyebrow = brow;
+    stage.data->m_LevelData->rawEyebrow = 1;
+    stage.data->m_LevelData->tweezerEyebrows = strays ? 1 : -1;
+    return stage.Seat(CustomerFixture::Woman(), false);
+}
 
 void ExpectColour(const Color& actual, const Color& expected, const char* when)
 {
@@ -293,12 +305,7 @@ TEST(EyebrowRig, AHairGivenNoOutwardDirectionKeepsItsTurn)
 TEST(EyebrowRig, TheLevelFillsAWomansBrowsAndGivesAManEmptyGroupsUnderHisRoot)
 {
     CustomerFixture stage;
-    stage.refs->m_EyebrowLevelsRefs = LevelArt::Build().refs;
-    stage.SetLevel(6, {ToolType::Tool1});
-    stage.data->m_LevelData->finalEyebrow = 5;
-    stage.data->m_LevelData->rawEyebrow = 1;
-    stage.data->m_LevelData->tweezerEyebrows = 1;
-    CharacterControls* woman = stage.Seat(CustomerFixture::Woman(), false);
+    CharacterControls* woman = SeatForBrows(stage, 5, true);
     std::set<int> counts;
     for (int load = 0; load < 60; ++load)
     {
@@ -325,4 +332,63 @@ TEST(EyebrowRig, TheLevelFillsAWomansBrowsAndGivesAManEmptyGroupsUnderHisRoot)
     stage.world.Step(1);
     EXPECT_TRUE(rig->m_ExtraEyebrowsContainer) << "the rig's Clear leaves the empty groups";
     EXPECT_FALSE(rig->m_FinalEyebrowsContainer);
+}
+
+TEST(EyebrowRig, TheOlderGeneratorPutsAHairUnderEveryNthPieceAtItsFixedAngles)
+{
+    RigStage stage;
+    engine::Transform* final = stage.rig->m_FinalEyebrowsContainer.Get();
+    for (int i = 0; i < 3; ++i)
+        Hair(final, "Strip", Vector3(-0.02f * float(i), 0.f, 0.f));
+    stage.rig->GenerateTweezerEyebrowLevel(2); // four pieces: every second one
+    engine::Transform* container = stage.rig->m_TweezerEyebrowsContainer.Get();
+    ASSERT_EQ(container->ChildCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        const engine::Transform* hair = container->GetChild(i);
+        const engine::Bounds bounds =
+            final->GetChild(i * 2)->GetGameObject()->GetComponent<engine::MeshRenderer>()->GetBounds();
+        EXPECT_NEAR(glm::distance(hair->Position(), bounds.Center() - Vector3(0.f, 0.f, bounds.Extents().z)),
+                    0.f, 1e-5f);
+        const Vector3 angles = hair->LocalEulerAngles();
+        EXPECT_NEAR(angles.x, 360.f - 10.3f, 1e-2f);
+        EXPECT_NEAR(angles.z, hair->Position().x > 0.f ? 155.f : 360.f - 25.f, 1e-2f);
+    }
+    // A count the pieces cannot serve is refused, logged.
+    stage.rig->GenerateTweezerEyebrowLevel(9);
+    EXPECT_TRUE(stage.world.Log().Contains(engine::LogType::Error, "9 stray hairs for 4 brow pieces"));
+}
+
+TEST(EyebrowRig, TheAuthoringAidDropsPiecesThatEncloseNothing)
+{
+    engine::TestWorld world;
+    GameObject* art = GameObject::Create("Art");
+    art->AddComponent<EyebrowOptimisation>();
+    GameObject* flat = GameObject::Create("Flat", art->GetTransform());
+    flat->AddComponent<engine::MeshFilter>()->SetSharedMesh(Square());
+    GameObject* solid = GameObject::Create("Solid", art->GetTransform());
+    auto cube = std::make_shared<engine::Mesh>("Cube");
+    cube->SetVertices(
+        {Vector3(0.f), Vector3(0.1f, 0.f, 0.f), Vector3(0.f, 0.1f, 0.f), Vector3(0.f, 0.f, 0.1f)});
+    cube->SetTriangles({0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3});
+    solid->AddComponent<engine::MeshFilter>()->SetSharedMesh(cube);
+    art->GetComponent<EyebrowOptimisation>()->Optimize();
+    ASSERT_EQ(art->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(art->GetTransform()->GetChild(0)->GetGameObject(), solid);
+    EXPECT_TRUE(world.Log().Contains("Removed"));
+}
+
+TEST(EyebrowRig, ATrimmerResetRebuildsTheBrowsAndRestartsThePulse)
+{
+    CustomerFixture stage;
+    CharacterControls* woman = SeatForBrows(stage, 3, false);
+    stage.gameplay->LoadEyebrow();
+    CharacterEyebrow* rig = woman->m_Eyebrows.Get();
+    const engine::Ref<engine::Transform> before = rig->m_FinalEyebrowsContainer;
+    stage.gameplay->ResetView(ToolType::Tool1);
+    stage.world.Step(1);
+    EXPECT_FALSE(before) << "the old brow is gone";
+    ASSERT_TRUE(rig->m_FinalEyebrowsContainer);
+    EXPECT_EQ(rig->GetTransform()->ChildCount(), 2);
+    EXPECT_TRUE(engine::Tweens::IsTweening(rig->m_AnimatedExtraEyebrowMaterial.get()));
 }

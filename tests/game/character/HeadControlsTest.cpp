@@ -1,6 +1,7 @@
 #include "CustomerFixture.h"
 
 #include "engine/math/QuaternionMath.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/face/CharacterHeadControls.h"
 #include "game/content/review/ReviewTrimmer.h"
 
@@ -151,4 +152,19 @@ TEST(HeadControls, ResetPutsTheSpineAndNeckBackInATenthOfASecond)
         EXPECT_LT(engine::QuaternionMath::Angle(transform->LocalRotation(), engine::QuaternionIdentity),
                   0.01f);
     }
+}
+
+TEST(HeadControls, TheLookAnimationGlancesAndComesAgainAfterARest)
+{
+    HeadStage stage(false);
+    stage.head->PlayLookAnimation();
+    EXPECT_TRUE(stage.head->_animating);
+    stage.stage.world.StepSeconds(0.2f);
+    EXPECT_NEAR(stage.head->m_Head->LocalEulerAngles().y, 0.f, 1e-3f) << "only the x angle moves";
+    stage.stage.world.StepSeconds(1.9f); // out, the rest of at most 1.5 s, and back
+    EXPECT_FALSE(stage.head->_animating);
+    EXPECT_LT(engine::QuaternionMath::Angle(stage.head->m_Head->LocalRotation(), engine::QuaternionIdentity),
+              0.05f);
+    stage.stage.world.StepSeconds(10.f);
+    EXPECT_TRUE(stage.head->_animating || engine::Tweens::IsTweening(stage.head)) << "it starts itself again";
 }
