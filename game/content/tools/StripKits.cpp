@@ -121,7 +121,7 @@ Strip NoseStrip()
     {
         const SpotFrame frame{HeadGeometry::For(shape), StripSpots::NoseStrip, false};
         sheet.shapes.emplace_back("Fit" + std::to_string(int(shape)),
-                                  [frame, &oval, halfSize](const Vector3& front)
+                                  [frame, &oval](const Vector3& front)
                                   {
                                       const Vector2 uv = oval.head.UvOf(front + oval.Origin());
                                       const Vector3 skin = frame.OnSkin(uv, 0.0012f);
