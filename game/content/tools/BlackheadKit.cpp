@@ -131,8 +131,8 @@ engine::GameObject* TweezerModel(const std::string& name, const std::shared_ptr<
             // Spread apart from the hinge, the two meet again at the tip, which bends in a little.
             const float spread = 0.018f * std::sin(t * 3.14159f * 0.9f) + 0.002f;
             centres.push_back(toTip * t + side * (s * spread));
-            const float width = 0.017f * (1.f - 0.75f * t);
-            radii.emplace_back(width, 0.0045f * (1.f - 0.4f * t));
+            const float width = 0.024f * (1.f - 0.7f * t);
+            radii.emplace_back(width, 0.006f * (1.f - 0.4f * t));
         }
         mesh.AddTube(centres, radii, 10);
         SceneParts::AddMesh(object, mesh.Build(name + "Blade"), {metal});

@@ -57,7 +57,7 @@ engine::BendModifier* AddBend(engine::GameObject* strip, float angle)
 {
     auto* bend = strip->AddComponent<engine::BendModifier>();
     bend->SetAngle(angle);
-    bend->SetRadius(0.006f);
+    bend->SetRadius(0.02f);
     return bend;
 }
 
@@ -228,7 +228,7 @@ Strip LipBotoxApplicator()
         return oval.OnSkin(uv, 0.0048f) - Vector3(0.f, 0.f, oval.OnSkin(StripSpots::LipBotox, 0.0045f).z);
     };
     auto mesh = ToolArt::BuildSheet("LipBotoxApplicator", {rim, gel});
-    auto frameMaterial = ToolArt::SeeThrough("LipBotoxFrame", Color(0.98f, 0.55f, 0.72f, 1.f));
+    auto frameMaterial = ToolArt::SeeThrough("LipBotoxFrame", Color(0.92f, 0.3f, 0.55f, 1.f));
     auto gelMaterial = ToolArt::SeeThrough("LipBotoxGel", Color(0.95f, 0.82f, 0.9f, 1.f));
     child->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     child->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({frameMaterial, gelMaterial});

@@ -69,7 +69,9 @@ std::shared_ptr<engine::Material> SeeThroughMetal(const std::string& name, const
 std::shared_ptr<engine::Material> SeeThrough(const std::string& name, const Color& color,
                                              std::shared_ptr<engine::Texture2D> texture)
 {
-    auto material = SceneParts::NewMaterial(Shaders::Transparent, name, color, std::move(texture));
+    // Lit, in the transparent queue: blended by its alpha, with the light showing a curl.
+    auto material = SceneParts::NewMaterial(Shaders::Standard, name, color, std::move(texture));
+    material->SetFloat("_Smoothness", 0.3f);
     material->SetRenderQueue(3000);
     return material;
 }

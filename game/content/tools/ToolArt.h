@@ -23,13 +23,15 @@ engine::Transform* Holder();
 // An inactive template under the holder.
 engine::GameObject* Template(const std::string& name);
 
-// Lit steel or gold; the see-through ones are unlit, alpha blended, with a shaded texture.
+// Lit steel or gold; the see-through ones are lit too, blended by their colour's alpha.
 std::shared_ptr<engine::Material> Metal(const std::string& name, const engine::Color& tint);
 std::shared_ptr<engine::Material> SeeThroughMetal(const std::string& name, const engine::Color& tint);
 std::shared_ptr<engine::Material> SeeThrough(const std::string& name, const engine::Color& color,
                                              std::shared_ptr<engine::Texture2D> texture = nullptr);
 inline const engine::Color Steel{0.74f, 0.77f, 0.8f, 1.f};
 inline const engine::Color Gold{0.93f, 0.74f, 0.3f, 1.f};
+// Steel for an unlit see-through tool over skin: darker, so it reads as metal.
+inline const engine::Color DarkSteel{0.5f, 0.54f, 0.6f, 1.f};
 
 // A thin sheet of `columns` x `rows` cells on each side (front facing `outward`, the back
 // `thickness` behind it), laid by `place` from (u, v) in 0..1; `shapes` are blend shapes at

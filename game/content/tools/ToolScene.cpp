@@ -122,7 +122,7 @@ NormalProcedure* BuildBlackheads(engine::Transform* container, const ToolSkinDat
     body->SetUseGravity(false);
     tool->m_ToolRigidbody = body;
     // The authored look: named as a skin, so a catalogue skin replaces it.
-    auto defaultMetal = ToolArt::SeeThroughMetal("BlackheadTweezer", ToolArt::Steel);
+    auto defaultMetal = ToolArt::SeeThroughMetal("BlackheadTweezer", ToolArt::DarkSteel);
     GameObject* model = BlackheadKit::TweezerModel("DefaultSkin", defaultMetal);
     model->GetTransform()->SetParent(tweezer->GetTransform(), false);
     model->SetActive(true);

@@ -111,7 +111,7 @@ std::shared_ptr<ToolSkinData> Build()
     tweezer.name = "BlackheadTweezer";
     tweezer.toolType = ToolType::Tool6;
     tweezer.toolSkins = {Skin("Steel", ToolType::Tool6, false, true,
-                              BlackheadKit::TweezerModel("BlackheadTweezerSteel", ToolArt::SeeThroughMetal("TweezerSteel", ToolArt::Steel)),
+                              BlackheadKit::TweezerModel("BlackheadTweezerSteel", ToolArt::SeeThroughMetal("TweezerSteel", ToolArt::DarkSteel)),
                               ToolArt::Steel),
                          Skin("Gold", ToolType::Tool6, false, false,
                               BlackheadKit::TweezerModel("BlackheadTweezerGold", ToolArt::SeeThroughMetal("TweezerGold", ToolArt::Gold)),

@@ -9,8 +9,8 @@ namespace
 {
 // Pulled right and up, against the strip's peel direction (left and down).
 const engine::Vector2 kPeelPull = glm::normalize(engine::Vector2(2.f, 1.f));
-constexpr float kPeelSpeed = 40.f;
-constexpr float kPeelReach = 320.f;
+constexpr float kPeelSpeed = 14.f;
+constexpr float kPeelReach = 420.f;
 constexpr int kNoStripFrames = 20;
 } // namespace
 
