@@ -133,6 +133,9 @@ void BlackheadsTweezer::LoadSkin()
     model->SetName("Skin_" + skin->skinName);
     m_NewToolSkin = model;
     m_ToolModel = model->GetTransform();
+    // The blades that close are the skin's own: its animator is the one to tell.
+    if (engine::Animator* animator = model->GetComponent<engine::Animator>())
+        m_Animator = animator;
     GameConst::CanLoadNewSkin = false;
     if (engine::Transform* trail = m_GoldenTrailParticle.Get())
     {
