@@ -105,6 +105,7 @@ void BM_PaintFrameWith5000Stamps(benchmark::State& state)
     int frame = 0;
     float x = -0.3f, direction = 1.f;
     tool->StrokeTo({x, 0.1f, 0.f}, tool->brushSize, paint);
+    Clock::duration stamping{}, rendering{};
     for (auto _ : state)
     {
         const auto start = Clock::now();
@@ -112,7 +113,9 @@ void BM_PaintFrameWith5000Stamps(benchmark::State& state)
         if (x > 0.3f || x < -0.3f)
             direction = -direction;
         tool->StrokeTo({x, 0.1f + 0.02f * float(frame % 5), 0.f}, tool->brushSize, paint);
+        const auto stamped = Clock::now();
         tool->RenderMask();
+        const auto rendered = Clock::now();
         if (frame % 15 == 0 && !measure.IsPending())
         {
             tool->UpdateMaskTexture();
@@ -120,10 +123,15 @@ void BM_PaintFrameWith5000Stamps(benchmark::State& state)
         }
         measure.CollectJobResult();
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        stamping += stamped - start;
+        rendering += rendered - stamped;
         ++frame;
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    // Where a frame goes on average: laying the stamps, and the mask camera's render.
+    state.counters["stamps_ms"] = std::chrono::duration<double, std::milli>(stamping).count() / double(frames.size());
+    state.counters["render_ms"] = std::chrono::duration<double, std::milli>(rendering).count() / double(frames.size());
     state.counters["limit_ms"] = 1.0;
 }
 BENCHMARK(BM_PaintFrameWith5000Stamps)->Iterations(120)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/SkinnedMeshRenderer.h"
+#include "engine/render3d/SpriteRasterizer.h"
 #include "engine/render3d/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 
@@ -61,7 +62,10 @@ void PlainMaskRender(std::vector<std::uint8_t>& mask, int width, const std::vect
 }
 
 // One render of a paint tool's mask camera: 300 stamps of about 15 texels into a 256 x 256 mask,
-// timed in turns with the plain loop; `ratio` is the render's time over the loop's (at most 1.2).
+// drawn in full each time (the rasteriser forgets its last render), timed in turns with the
+// plain loop; `ratio` is the render's time over the loop's (at most 1.2). `unchanged_us` is what a
+// render costs that finds nothing changed since the last one, as a mask camera's every frame
+// mostly does.
 void BM_MaskRender300Stamps(benchmark::State& state)
 {
     constexpr int kSize = 256;
@@ -108,23 +112,30 @@ void BM_MaskRender300Stamps(benchmark::State& state)
             }
     }
     std::vector<std::uint8_t> plainMask(size_t(kSize) * kSize);
-    camera->Render();
+    SpriteRasterizer rasterizer;
+    rasterizer.Render(*camera);
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration renderTime{}, plainTime{};
+    Clock::duration renderTime{}, plainTime{}, unchangedTime{};
     for (auto _ : state)
     {
         const auto a = Clock::now();
-        camera->Render();
+        rasterizer.ForgetHistory();
+        rasterizer.Render(*camera);
         benchmark::DoNotOptimize(camera->TargetTexture()->Pixels().Bytes().data());
         const auto b = Clock::now();
         PlainMaskRender(plainMask, kSize, plain);
         benchmark::DoNotOptimize(plainMask.data());
         const auto c = Clock::now();
+        rasterizer.Render(*camera);
+        benchmark::DoNotOptimize(camera->TargetTexture()->Pixels().Bytes().data());
+        const auto d = Clock::now();
         renderTime += b - a;
         plainTime += c - b;
+        unchangedTime += d - c;
     }
     const double renders = double(state.iterations());
+    state.counters["unchanged_us"] = std::chrono::duration<double, std::micro>(unchangedTime).count() / renders;
     state.counters["render_us"] = std::chrono::duration<double, std::micro>(renderTime).count() / renders;
     state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / renders;
     state.counters["ratio"] = double(renderTime.count()) / double(plainTime.count());

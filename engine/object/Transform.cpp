@@ -142,6 +142,7 @@ void Transform::DetachChildren()
 
 void Transform::MarkDirty()
 {
+    ++m_Version;
     if (m_Dirty && m_HasChanged)
         return; // children were marked when this was
     m_Dirty = true;

@@ -2,6 +2,8 @@
 #include "engine/math/MathTypes.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
+
 #include <string_view>
 
 namespace engine
@@ -83,6 +85,9 @@ public:
     // Set whenever the transform or a parent moves; users clear it.
     bool HasChanged() const { return m_HasChanged; }
     void SetHasChanged(bool changed) { m_HasChanged = changed; }
+    // Rises whenever the transform or a parent moves (nobody clears it), so a cache of what was
+    // drawn at version N knows the object's placement is unchanged while the version stays N.
+    std::uint64_t Version() const { return m_Version; }
 
 protected:
     // Layout code (rect transforms) hears about hierarchy and size changes through these.
@@ -99,6 +104,7 @@ private:
     mutable Matrix4x4 m_LocalToWorld{1.f};
     mutable bool m_Dirty = true;
     bool m_HasChanged = true;
+    std::uint64_t m_Version = 1;
 };
 
 } // namespace engine

@@ -181,9 +181,10 @@ bool Camera::UsesCpuRasterizer() const
 {
     if (!m_TargetTexture || !m_Orthographic)
         return false;
+    // Sprites first: a mask camera's scene is thousands of them, and the type is the cheap test.
     for (const Renderer* renderer : Renderer::All())
-        if (renderer->IsVisible() && Sees(renderer->GetGameObject()->Layer()) &&
-            !dynamic_cast<const SpriteRenderer*>(renderer))
+        if (!dynamic_cast<const SpriteRenderer*>(renderer) && renderer->IsVisible() &&
+            Sees(renderer->GetGameObject()->Layer()))
             return false;
     return true;
 }

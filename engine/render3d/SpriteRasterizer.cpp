@@ -64,7 +64,17 @@ bool SameClip(const SpritePainter::PixelBox& a, const SpritePainter::PixelBox& b
 
 // Past this many changed boxes one box around them all is cheaper than sorting them out.
 constexpr size_t kMaxDirtyBoxes = 48;
+constexpr std::uint32_t kNone = std::uint32_t(-1);
 } // namespace
+
+bool SpriteRasterizer::Before(const Entry& a, const Entry& b)
+{
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.depth != b.depth)
+        return a.depth > b.depth;
+    return a.id < b.id;
+}
 
 void SpriteRasterizer::Render(const Camera& camera)
 {
@@ -77,12 +87,12 @@ void SpriteRasterizer::Render(const Camera& camera)
     for (auto it = m_Texels.begin(); it != m_Texels.end();)
         it = it->second.texture.expired() ? m_Texels.erase(it) : std::next(it);
     for (auto it = m_Frames.begin(); it != m_Frames.end();)
-        it = it->second.target.expired() ? m_Frames.erase(it) : std::next(it);
+        it = it->second.target.expired() && it->second.seen ? m_Frames.erase(it) : std::next(it);
     m_LastTexture = nullptr;
     m_LastTexels = nullptr;
 
     Frame& frame = m_Frames[camera.InstanceId()];
-    const bool untouched = frame.target.lock() == targetTexture && frame.targetVersion == targetTexture->Version();
+    const bool untouched = frame.seen && frame.target.lock() == targetTexture && frame.targetVersion == targetTexture->Version();
     PixelBuffer& target = targetTexture->PixelsForWriting();
 
     const Rect rect = camera.PixelRect();
@@ -95,81 +105,200 @@ void SpriteRasterizer::Render(const Camera& camera)
     const Color32 clearColor(camera.BackgroundColor());
 
     const Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
-    m_Items.clear();
-    const auto& renderers = Renderer::All();
-    for (size_t i = 0; i < renderers.size(); ++i)
-    {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderers[i]);
-        if (!sprite || !sprite->IsVisible() || !camera.Sees(sprite->GetGameObject()->Layer()) ||
-            !sprite->GetSprite() || !sprite->GetSprite()->GetTexture())
-            continue;
-        const float depth = (worldToCamera * Vector4(sprite->GetTransform()->Position(), 1.f)).z;
-        if (depth < camera.NearClipPlane() || depth > camera.FarClipPlane())
-            continue;
-        m_Items.push_back({sprite, sprite->SortingOrder(), depth, i});
-    }
-    std::sort(m_Items.begin(), m_Items.end(),
-              [](const Item& a, const Item& b)
-              {
-                  if (a.order != b.order)
-                      return a.order < b.order;
-                  if (a.depth != b.depth)
-                      return a.depth > b.depth;
-                  return a.sequence < b.sequence;
-              });
-
     // Clip space to pixels of the camera's rect.
     const Matrix4x4 toPixels = glm::scale(glm::translate(Matrix4x4(1.f), Vector3(rect.Center(), 0.f)),
                                           Vector3(rect.width * 0.5f, rect.height * 0.5f, 1.f));
     const Matrix4x4 worldToPixel = toPixels * camera.ProjectionMatrix() * worldToCamera;
-    m_Prepared.resize(m_Items.size());
-    m_Drawn.resize(m_Items.size());
-    size_t kept = 0;
-    for (const Item& item : m_Items)
-    {
-        if (!Prepare(*item.renderer, worldToPixel, m_Prepared[kept]))
-            continue;
-        const auto& texture = item.renderer->GetSprite()->GetTexture();
-        m_Drawn[kept] = {item.renderer, texture->InstanceId(), texture->Version(), BoxOf(m_Prepared[kept].quad, clip)};
-        ++kept;
-    }
-    m_Prepared.resize(kept);
-    m_Drawn.resize(kept);
+    const float nearPlane = camera.NearClipPlane(), farPlane = camera.FarClipPlane();
+    // The same view: a sprite that did not change lands where it did.
+    const bool sameView = frame.seen && frame.worldToPixel == worldToPixel && frame.worldToCamera == worldToCamera &&
+                          SameClip(frame.clip, clip) && frame.nearPlane == nearPlane && frame.farPlane == farPlane;
+    const bool buildOn = untouched && clears && frame.clears && frame.clearColor == clearColor && sameView;
 
-    const bool buildOn = untouched && clears && frame.clears && frame.clearColor == clearColor &&
-                         SameClip(frame.clip, clip) && frame.worldToPixel == worldToPixel;
+    // The sprites seen now, in creation order (the renderers' list is in that order, as are the
+    // last render's entries). A sprite whose renderer, transform and texture kept their versions
+    // stays as it was, in place; the rest are worked out again. The entries are updated in place,
+    // so a frame in which only a few sprites changed copies nothing.
+    std::vector<Entry>& entries = frame.entries;
+    const size_t lastCount = entries.size();
+    m_OldToNew.assign(lastCount, kNone); // last index to index among the kept entries
+    m_Moved.clear();                     // kept entries whose place in the order may have changed
+    m_Added.clear();                     // sprites seen for the first time, in creation order
+    m_Dirty.clear();
+    m_SpritesPrepared = 0;
+    const auto gone = [this](const Entry& was)
+    {
+        if (was.drawn)
+            m_Dirty.push_back(was.box);
+    };
+    size_t j = 0, w = 0;
+    for (const Renderer* renderer : Renderer::All())
+    {
+        const std::int64_t id = renderer->InstanceId();
+        while (j < lastCount && entries[j].id < id)
+            gone(entries[j++]);
+        const bool known = j < lastCount && entries[j].id == id && entries[j].renderer == renderer;
+        const size_t lastIndex = j;
+        if (known)
+            ++j;
+        const auto* sprite = known ? entries[lastIndex].renderer : dynamic_cast<const SpriteRenderer*>(renderer);
+        if (!sprite)
+            continue;
+        const Texture2D* texture = nullptr;
+        if (sprite->IsVisible() && camera.Sees(sprite->GetGameObject()->Layer()) && sprite->GetSprite())
+            texture = sprite->GetSprite()->GetTexture().get();
+        if (!texture)
+        {
+            if (known)
+                gone(entries[lastIndex]);
+            continue;
+        }
+        const Transform* transform = sprite->GetTransform();
+        if (known && sameView)
+        {
+            const Entry& was = entries[lastIndex];
+            if (was.rendererVersion == sprite->Version() && was.transformVersion == transform->Version() &&
+                was.textureId == texture->InstanceId() && was.textureVersion == texture->Version())
+            {
+                if (w != lastIndex)
+                    entries[w] = was;
+                m_OldToNew[lastIndex] = std::uint32_t(w++);
+                continue;
+            }
+        }
+        Entry now;
+        now.renderer = sprite;
+        now.id = id;
+        now.rendererVersion = sprite->Version();
+        now.transformVersion = transform->Version();
+        now.textureId = texture->InstanceId();
+        now.textureVersion = texture->Version();
+        now.order = sprite->SortingOrder();
+        now.depth = (worldToCamera * Vector4(transform->Position(), 1.f)).z;
+        if (now.depth >= nearPlane && now.depth <= farPlane && Prepare(*sprite, worldToPixel, now.prepared))
+        {
+            now.box = BoxOf(now.prepared.quad, clip);
+            // A sprite of no area, or wholly outside the rect, touches no pixel.
+            now.drawn = !now.box.Empty();
+        }
+        ++m_SpritesPrepared;
+        if (!known)
+        {
+            if (now.drawn)
+                m_Dirty.push_back(now.box);
+            m_Added.push_back(now);
+            continue;
+        }
+        const Entry& was = entries[lastIndex];
+        // Drawn the same, at the same place in the order: its pixels stand.
+        const bool stands = buildOn && was.drawn == now.drawn &&
+                            (!now.drawn || (was.order == now.order && was.depth == now.depth &&
+                                            was.textureId == now.textureId && was.textureVersion == now.textureVersion &&
+                                            SameQuad(was.prepared.quad, now.prepared.quad)));
+        if (!stands)
+        {
+            gone(was);
+            if (now.drawn)
+            {
+                m_Dirty.push_back(now.box);
+                m_Moved.push_back(std::uint32_t(w));
+            }
+        }
+        entries[w] = now;
+        m_OldToNew[lastIndex] = std::uint32_t(w++);
+    }
+    while (j < lastCount)
+        gone(entries[j++]);
+    entries.resize(w);
+
+    // The drawing order: the last order of the sprites that kept their keys (still in order
+    // among themselves), merged with the others sorted.
+    m_Kept.clear();
+    for (std::uint32_t k : frame.order)
+    {
+        const std::uint32_t now = m_OldToNew[k];
+        if (now != kNone && entries[now].drawn && !std::binary_search(m_Moved.begin(), m_Moved.end(), now))
+            m_Kept.push_back(now);
+    }
+    if (!m_Added.empty())
+    {
+        // New sprites go in among the kept ones by creation order; the indexes shift with them.
+        m_Merged.clear();
+        m_Merged.reserve(entries.size() + m_Added.size());
+        m_Shift.resize(entries.size());
+        size_t a = 0;
+        for (size_t k = 0; k < entries.size(); ++k)
+        {
+            while (a < m_Added.size() && m_Added[a].id < entries[k].id)
+            {
+                if (m_Added[a].drawn)
+                    m_AddedAt.push_back(std::uint32_t(m_Merged.size()));
+                m_Merged.push_back(m_Added[a++]);
+            }
+            m_Shift[k] = std::uint32_t(m_Merged.size());
+            m_Merged.push_back(entries[k]);
+        }
+        for (; a < m_Added.size(); ++a)
+        {
+            if (m_Added[a].drawn)
+                m_AddedAt.push_back(std::uint32_t(m_Merged.size()));
+            m_Merged.push_back(m_Added[a]);
+        }
+        for (std::uint32_t& k : m_Kept)
+            k = m_Shift[k];
+        for (std::uint32_t& k : m_Moved)
+            k = m_Shift[k];
+        m_Moved.insert(m_Moved.end(), m_AddedAt.begin(), m_AddedAt.end());
+        m_AddedAt.clear();
+        entries.swap(m_Merged);
+    }
+    if (!sameView)
+    {
+        // Every depth may have changed: sort them all.
+        m_Kept.clear();
+        m_Moved.clear();
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].drawn)
+                m_Moved.push_back(i);
+    }
+    const auto before = [&entries](std::uint32_t a, std::uint32_t b) { return Before(entries[a], entries[b]); };
+    std::sort(m_Moved.begin(), m_Moved.end(), before);
+    m_Order.resize(m_Kept.size() + m_Moved.size());
+    std::merge(m_Kept.begin(), m_Kept.end(), m_Moved.begin(), m_Moved.end(), m_Order.begin(), before);
+
     if (!buildOn)
     {
         ClearViewport(camera, target);
         m_PixelsRedrawn = 0;
         if (clip.x0 < clip.x1 && clip.y0 < clip.y1)
         {
-            Paint(clip, target);
+            for (std::uint32_t i : m_Order)
+                m_Painter.Paint(entries[i].prepared.quad, entries[i].prepared.texels, clip, target);
             m_PixelsRedrawn = std::int64_t(clip.x1 - clip.x0) * (clip.y1 - clip.y0);
         }
     }
     else
     {
-        FindChanges(frame, m_Drawn);
         MergeDirty();
         m_PixelsRedrawn = 0;
         for (const Box& box : m_Dirty)
         {
-            Redraw(box, clearColor, target);
+            Redraw(box, clearColor, entries, m_Order, target);
             m_PixelsRedrawn += std::int64_t(box.x1 - box.x0) * (box.y1 - box.y0);
         }
     }
 
+    frame.seen = true;
     frame.target = targetTexture;
     frame.targetVersion = targetTexture->Version();
     frame.clip = clip;
     frame.worldToPixel = worldToPixel;
+    frame.worldToCamera = worldToCamera;
+    frame.nearPlane = nearPlane;
+    frame.farPlane = farPlane;
     frame.clearColor = clearColor;
     frame.clears = clears;
-    frame.drawn.swap(m_Drawn);
-    frame.quads.resize(m_Prepared.size());
-    for (size_t i = 0; i < m_Prepared.size(); ++i)
-        frame.quads[i] = m_Prepared[i].quad;
+    frame.order.swap(m_Order);
 }
 
 SpriteRasterizer::Box SpriteRasterizer::BoxOf(const SpriteQuad& quad, const SpritePainter::PixelBox& clip) const
@@ -191,52 +320,6 @@ SpriteRasterizer::Box SpriteRasterizer::BoxOf(const SpriteQuad& quad, const Spri
     if (glm::abs(quad.u.x * quad.v.y - quad.u.y * quad.v.x) == 0.f)
         return {};
     return box;
-}
-
-void SpriteRasterizer::FindChanges(const Frame& last, const std::vector<Drawn>& now)
-{
-    m_Dirty.clear();
-    const std::vector<Drawn>& old = last.drawn;
-    m_Matched.assign(old.size(), 0);
-    m_LastIndex.clear();
-    bool indexed = false;
-    // Sprites drawn again unchanged keep their pixels only while they stay in the same order
-    // among themselves: a match must come later in the old list than the match before it.
-    size_t expected = 0;
-    std::int64_t lastMatch = -1;
-    constexpr size_t none = size_t(-1);
-    for (size_t i = 0; i < now.size(); ++i)
-    {
-        const Drawn& drawn = now[i];
-        size_t k = none;
-        if (expected < old.size() && old[expected].renderer == drawn.renderer)
-            k = expected;
-        else
-        {
-            if (!indexed)
-            {
-                for (size_t j = 0; j < old.size(); ++j)
-                    m_LastIndex.emplace(old[j].renderer, j);
-                indexed = true;
-            }
-            const auto it = m_LastIndex.find(drawn.renderer);
-            if (it != m_LastIndex.end())
-                k = it->second;
-        }
-        if (k != none && std::int64_t(k) > lastMatch && old[k].textureId == drawn.textureId &&
-            old[k].textureVersion == drawn.textureVersion && SameQuad(last.quads[k], m_Prepared[i].quad))
-        {
-            m_Matched[k] = 1;
-            lastMatch = std::int64_t(k);
-            expected = k + 1;
-            continue;
-        }
-        if (!drawn.box.Empty())
-            m_Dirty.push_back(drawn.box);
-    }
-    for (size_t k = 0; k < old.size(); ++k)
-        if (!m_Matched[k] && !old[k].box.Empty())
-            m_Dirty.push_back(old[k].box);
 }
 
 void SpriteRasterizer::MergeDirty()
@@ -267,15 +350,16 @@ void SpriteRasterizer::MergeDirty()
     }
 }
 
-void SpriteRasterizer::Redraw(const Box& box, const Color32& clear, PixelBuffer& target)
+void SpriteRasterizer::Redraw(const Box& box, const Color32& clear, const std::vector<Entry>& entries,
+                              const std::vector<std::uint32_t>& order, PixelBuffer& target)
 {
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x)
             target.SetPixel32(x, y, clear);
     const SpritePainter::PixelBox clip{box.x0, box.y0, box.x1, box.y1};
-    for (size_t i = 0; i < m_Prepared.size(); ++i)
-        if (m_Drawn[i].box.Overlaps(box))
-            m_Painter.Paint(m_Prepared[i].quad, m_Prepared[i].texels, clip, target);
+    for (std::uint32_t i : order)
+        if (entries[i].box.Overlaps(box))
+            m_Painter.Paint(entries[i].prepared.quad, entries[i].prepared.texels, clip, target);
 }
 
 bool SpriteRasterizer::Prepare(const SpriteRenderer& renderer, const Matrix4x4& worldToPixel, Prepared& out)
@@ -306,12 +390,6 @@ bool SpriteRasterizer::Prepare(const SpriteRenderer& renderer, const Matrix4x4& 
     out.texels = {texels.rgba.data(),  texels.redAlpha.data(), texels.alpha.data(), texels.uniformRed,
                   texels.redAlpha[0], texels.width,           texels.height};
     return true;
-}
-
-void SpriteRasterizer::Paint(const SpritePainter::PixelBox& clip, PixelBuffer& target)
-{
-    for (const Prepared& sprite : m_Prepared)
-        m_Painter.Paint(sprite.quad, sprite.texels, clip, target);
 }
 
 } // namespace engine

@@ -286,30 +286,32 @@ TEST_F(MaskRig, RedrawingWhatChangedGivesTheBytesOfAFullRedraw)
         const char* what;
         std::function<void()> change;
         std::int64_t mostRedrawn; // pixels the incremental render may touch
+        size_t prepared;          // sprites whose quad is worked out again
     };
     auto other = SoftBrush();
     const Step steps[] = {
-        {"first render draws it all", [] {}, 256 * 256},
-        {"nothing changed", [] {}, 0},
-        {"a stamp added on top", [&] { stamps.push_back(Stamp(0.5f, 0.45f, Color::red, 20.f)); }, 30 * 30},
-        {"one moved", [&] { stamps[3]->GetTransform()->SetLocalPosition({0.1f, -0.2f, 0.f}); }, 2 * 30 * 30},
-        {"one rescaled", [&] { stamps[10]->GetTransform()->SetLocalScale(Vector3(30.f / 256.f)); }, 40 * 40},
-        {"one recoloured", [&] { stamps[20]->SetColor(Color(0.3f, 0.f, 0.f, 1.f)); }, 30 * 30},
-        {"one given another sprite", [&] { stamps[21]->SetSprite(other); }, 30 * 30},
-        {"one moved to the front", [&] { stamps[5]->SetSortingOrder(2); }, 30 * 30},
-        {"one moved behind the others", [&] { stamps[30]->GetTransform()->SetLocalPosition({-0.5f + 0.6f, -0.5f + 0.42f, 0.5f}); }, 2 * 30 * 30},
-        {"one removed", [&] { Object::DestroyImmediate(stamps[7]->GetGameObject()); }, 30 * 30},
-        {"one hidden at scale zero", [&] { stamps[8]->GetTransform()->SetLocalScale(Vector3(0.f)); }, 30 * 30},
+        {"first render draws it all", [] {}, 256 * 256, 40},
+        {"nothing changed", [] {}, 0, 0},
+        {"a stamp added on top", [&] { stamps.push_back(Stamp(0.5f, 0.45f, Color::red, 20.f)); }, 30 * 30, 1},
+        {"one moved", [&] { stamps[3]->GetTransform()->SetLocalPosition({0.1f, -0.2f, 0.f}); }, 2 * 30 * 30, 1},
+        {"one rescaled", [&] { stamps[10]->GetTransform()->SetLocalScale(Vector3(30.f / 256.f)); }, 40 * 40, 1},
+        {"one recoloured", [&] { stamps[20]->SetColor(Color(0.3f, 0.f, 0.f, 1.f)); }, 30 * 30, 1},
+        {"one given another sprite", [&] { stamps[21]->SetSprite(other); }, 30 * 30, 1},
+        {"one moved to the front", [&] { stamps[5]->SetSortingOrder(2); }, 30 * 30, 1},
+        {"one moved behind the others", [&] { stamps[30]->GetTransform()->SetLocalPosition({-0.5f + 0.6f, -0.5f + 0.42f, 0.5f}); }, 2 * 30 * 30, 1},
+        {"one removed", [&] { Object::DestroyImmediate(stamps[7]->GetGameObject()); }, 30 * 30, 0},
+        {"one hidden at scale zero", [&] { stamps[8]->GetTransform()->SetLocalScale(Vector3(0.f)); }, 30 * 30, 1},
         {"the brush repainted", [&] {
              auto& texels = other->GetTexture();
              texels->SetPixels32(std::vector<Color32>(32 * 32, Color32(255, 255, 255, 90)));
              texels->Apply();
-         }, 30 * 30},
+         }, 30 * 30, 1},
+        {"the container moved", [&] { container->SetPosition({10.f, 0.f, 0.f}); }, 256 * 256, 40},
         {"many returned at once", [&] {
              for (size_t i = 11; i < 35; ++i)
                  if (i != 21 && i != 30)
                      stamps[i]->GetTransform()->SetLocalScale(Vector3(0.f));
-         }, 256 * 256},
+         }, 256 * 256, 22},
     };
     SpriteRasterizer incremental;
     for (const Step& step : steps)
@@ -318,6 +320,7 @@ TEST_F(MaskRig, RedrawingWhatChangedGivesTheBytesOfAFullRedraw)
         step.change();
         incremental.Render(*camera);
         EXPECT_LE(incremental.PixelsRedrawn(), step.mostRedrawn);
+        EXPECT_EQ(incremental.SpritesPrepared(), step.prepared);
         const std::vector<std::uint8_t> drawn(target->Pixels().Bytes().begin(), target->Pixels().Bytes().end());
         auto reference = std::make_shared<RenderTexture>(256, 256, 0, RenderTextureFormat::R8);
         full->SetTargetTexture(reference);
