@@ -47,6 +47,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A particle system on this object saw particles enter one of its trigger colliders.
+    virtual void OnParticleTrigger() {}
 
     bool HasStarted() const { return m_Started; }
     bool HasAwoken() const { return m_Awoken; }

@@ -11,6 +11,8 @@ public:
     const Vector3& Size() const { return m_Size; }
     void SetSize(const Vector3& size);
 
+    bool ContainsWorldPoint(const Vector3& point) const override;
+
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convexOnly) const override;
 

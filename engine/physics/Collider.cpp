@@ -68,4 +68,9 @@ void Collider::InternalDeactivate() { Leave(); }
 
 void Collider::InternalDestroy() { Leave(); }
 
+bool Collider::ContainsWorldPoint(const Vector3& point) const
+{
+    return IsEnabled() && GetBounds().Contains(point);
+}
+
 } // namespace engine

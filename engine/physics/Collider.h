@@ -2,6 +2,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/Component.h"
+#include "engine/render3d/ParticleTriggerVolume.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ struct ColliderBody;
 
 // A shape in the physics world. Without a rigidbody on its object or an ancestor it is static;
 // with one it moves with that body. A trigger reports overlaps instead of colliding.
-class Collider : public Component
+class Collider : public Component, public ParticleTriggerVolume
 {
 public:
     ~Collider() override;
@@ -29,6 +30,9 @@ public:
     Rigidbody* AttachedRigidbody() const;
     // World-space box around the shape; empty while the collider is not in the world.
     Bounds GetBounds() const;
+    // Inside the shape (the box and the sphere exactly, other shapes by their bounds); nothing
+    // is inside a disabled collider or one not in the world.
+    bool ContainsWorldPoint(const Vector3& point) const override;
 
 protected:
     Collider() = default;

@@ -12,6 +12,8 @@ public:
     float Radius() const { return m_Radius; }
     void SetRadius(float radius);
 
+    bool ContainsWorldPoint(const Vector3& point) const override;
+
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convexOnly) const override;
 

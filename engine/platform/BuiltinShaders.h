@@ -12,6 +12,7 @@ inline constexpr const char* Transparent = "Transparent";     // unlit, alpha bl
 inline constexpr const char* Sprite = "Sprites/Default";      // sprites, lines and trails
 inline constexpr const char* Particle = "Particles/Standard"; // particles, alpha blended
 inline constexpr const char* UI = "UI/Default";               // canvases
+inline constexpr const char* UIGlitch = "UI/Glitch";          // canvases: split channels, jittered slices
 inline constexpr const char* Teeth = "Salon/Teeth";           // lit teeth with cavity and plaque details
 inline constexpr const char* Shine = "Salon/Shine";           // additive highlight band across u
 inline constexpr const char* Lips = "Salon/Lips";             // lipstick where the mask is red over bare lips, a dent

@@ -24,13 +24,15 @@ enum class GLShaderKind
     BlitCopy,
     FXAA,
     PostProcess,
+    UIGlitch,
     Count,
 };
 
 constexpr bool IsBlended(GLShaderKind kind)
 {
     return kind == GLShaderKind::Transparent || kind == GLShaderKind::Sprite || kind == GLShaderKind::Particle ||
-           kind == GLShaderKind::UI || kind == GLShaderKind::Shine || kind == GLShaderKind::EyeLinerOverlay;
+           kind == GLShaderKind::UI || kind == GLShaderKind::Shine || kind == GLShaderKind::EyeLinerOverlay ||
+           kind == GLShaderKind::UIGlitch;
 }
 
 // Added onto what is behind instead of blended over it.

@@ -289,6 +289,38 @@ void main()
 }
 )";
 
+// A UI graphic that glitches: the red and blue channels are read "_AmountX" and "_AmountY"
+// hundredths of the texture apart, and horizontal slices jump sideways, changing
+// "_Speed" times a second. Amounts of 0 draw like the default UI shader.
+constexpr std::string_view kUIGlitch = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _AmountX;
+uniform float _AmountY;
+uniform float _Speed;
+uniform float u_Coverage;
+uniform float u_Time;
+float Hash(float n) { return fract(sin(n) * 43758.5453); }
+vec4 Texel(vec2 uv)
+{
+    vec4 texel = texture(_MainTex, uv);
+    return u_Coverage > 0.5 ? vec4(1.0, 1.0, 1.0, texel.r) : texel;
+}
+void main()
+{
+    vec2 split = vec2(_AmountX, _AmountY) * 0.01;
+    float slice = floor(v_Uv.y * 16.0);
+    float tick = floor(u_Time * max(_Speed, 0.0));
+    float jitter = (Hash(slice * 13.0 + tick) - 0.5) * split.x * step(0.7, Hash(slice + tick * 7.0));
+    vec2 uv = v_Uv + vec2(jitter, 0.0);
+    vec4 middle = Texel(uv);
+    vec4 red = Texel(uv + split);
+    vec4 blue = Texel(uv - split);
+    vec4 texel = vec4(red.r, middle.g, blue.b, max(middle.a, max(red.a, blue.a)));
+    o_Color = texel * v_Color * _Color;
+}
+)";
+
 // Cavities (detail 1) and plaque (detail 2) lie over the enamel by their alpha times strength.
 constexpr std::string_view kTeeth = R"(
 uniform sampler2D _MainTex;
@@ -527,7 +559,7 @@ std::string Fragment(GLShaderKind kind, std::string_view defines)
                                           Join(kParticle),       Join(kUI),          Join(kTeeth),
                                           Join(kShine),          Join(kLips),        Join(kEyeLinerOverlay),
                                           JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
-                                          JoinFullScreen(kPostProcess)};
+                                          JoinFullScreen(kPostProcess), Join(kUIGlitch)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
     std::string source = sources[size_t(kind)];
     if (!defines.empty())

@@ -6,6 +6,7 @@
 #include "engine/platform/GLProgram.h"
 #include "engine/platform/GLTextureCache.h"
 #include "engine/platform/GLVertexLayout.h"
+#include "engine/render3d/Material.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/render3d/Texture.h"
@@ -32,9 +33,6 @@ void GLUiRenderer::Draw(const UIDrawList& list, const Camera* camera)
         any = any || (batch.camera == camera && batch.commandCount > 0);
     if (!any || list.indices.empty())
         return;
-    const GLProgram* program = m_Binder.Bind(GLShaderKind::UI, nullptr);
-    if (!program)
-        return;
     // The list is the same for every camera of a frame: upload it once.
     const auto frame = static_cast<unsigned long long>(Time::FrameCount());
     if (m_Uploaded != &list || m_UploadedFrame != frame)
@@ -51,16 +49,33 @@ void GLUiRenderer::Draw(const UIDrawList& list, const Camera* camera)
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program->SetMatrix("u_Model", Matrix4x4(1.f));
-    program->SetMatrix("u_NormalMatrix", Matrix4x4(1.f));
     for (const UIDrawBatch& batch : list.batches)
     {
         if (batch.camera != camera)
             continue;
-        program->SetMatrix("u_ViewProjection", batch.viewProjection);
+        // Programs change only where the material does; most batches draw with one.
+        const GLProgram* program = nullptr;
+        const Material* bound = nullptr;
         for (std::uint32_t c = batch.firstCommand; c < batch.firstCommand + batch.commandCount; ++c)
         {
             const UIDrawCommand& command = list.commands[c];
+            const Material* material = command.material.get();
+            if (!program || material != bound)
+            {
+                GLShaderKind kind = m_Binder.KindOf(material, GLShaderKind::UI);
+                if (kind != GLShaderKind::UI && kind != GLShaderKind::UIGlitch)
+                    kind = GLShaderKind::UI;
+                program = m_Binder.Bind(kind, material);
+                bound = material;
+                if (!program)
+                    continue;
+                program->SetMatrix("u_Model", Matrix4x4(1.f));
+                program->SetMatrix("u_NormalMatrix", Matrix4x4(1.f));
+                program->SetMatrix("u_ViewProjection", batch.viewProjection);
+                program->SetFloat("u_Time", Time::UnscaledSeconds());
+            }
+            if (!program)
+                continue;
             const Texture* texture = command.texture.get();
             glBindTexture(GL_TEXTURE_2D, texture ? m_Binder.Textures().Get(*texture) : m_Binder.Textures().White());
             program->SetFloat("u_Coverage", texture && texture->Pixels().Format() == TextureFormat::R8 ? 1.f : 0.f);

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render3d/AnimationService.h"
 #include "engine/render3d/InstanceList.h"
+#include "engine/render3d/ParticleTriggerVolume.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ constexpr Vector3 kGravity{0.f, -9.81f, 0.f};
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other), m_Main(other.m_Main), m_Emission(other.m_Emission), m_Shape(other.m_Shape),
-      m_ColorOverLifetime(other.m_ColorOverLifetime), m_Seed(other.m_Seed), m_RandomState(other.m_Seed)
+      m_ColorOverLifetime(other.m_ColorOverLifetime), m_Trigger(other.m_Trigger), m_Seed(other.m_Seed), m_RandomState(other.m_Seed)
 {
 }
 
@@ -164,6 +165,14 @@ void ParticleSystem::Advance(float deltaTime)
 {
     if (deltaTime <= 0.f)
         return;
+    Simulate(deltaTime);
+    m_TriggerEntered.clear();
+    if (m_Trigger.enabled && !m_Trigger.colliders.empty())
+        TestTriggers();
+}
+
+void ParticleSystem::Simulate(float deltaTime)
+{
 
     // Living particles first, so the ones born this frame start where they are emitted.
     Vector3 gravity = kGravity * m_Main.gravityModifier;
@@ -225,6 +234,45 @@ void ParticleSystem::Advance(float deltaTime)
     // A finished one-shot stops playing once its last particle is gone.
     if (!m_Main.loop && !m_Emitting && m_Particles.empty())
         m_Playing = false;
+}
+
+void ParticleSystem::RemapReferences(const ReferenceRemap& remap)
+{
+    for (Ref<Component>& collider : m_Trigger.colliders)
+        remap(collider);
+}
+
+int ParticleSystem::GetTriggerParticles(std::vector<Particle>& entered) const
+{
+    entered = m_TriggerEntered;
+    return int(entered.size());
+}
+
+void ParticleSystem::TestTriggers()
+{
+    std::vector<const ParticleTriggerVolume*> volumes;
+    for (const Ref<Component>& collider : m_Trigger.colliders)
+        volumes.push_back(dynamic_cast<const ParticleTriggerVolume*>(collider.Get()));
+    if (volumes.size() > 32)
+        volumes.resize(32);
+    const bool local = m_Main.simulationSpace == ParticleSystemSimulationSpace::Local && GetTransform();
+    for (Particle& particle : m_Particles)
+    {
+        const Vector3 world = local ? GetTransform()->TransformPoint(particle.position) : particle.position;
+        std::uint32_t inside = 0;
+        for (size_t i = 0; i < volumes.size(); ++i)
+            if (volumes[i] && volumes[i]->ContainsWorldPoint(world))
+                inside |= 1u << i;
+        if (particle.triggerTracked && (inside & ~particle.insideTriggers) != 0)
+            m_TriggerEntered.push_back(particle);
+        particle.insideTriggers = inside;
+        particle.triggerTracked = true;
+    }
+    if (m_TriggerEntered.empty() || !GetGameObject())
+        return;
+    for (Behaviour* behaviour : GetGameObject()->GetComponents<Behaviour>())
+        if (behaviour->IsActiveAndEnabled())
+            behaviour->OnParticleTrigger();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,9 @@ struct Particle
     float size = 1.f;
     Color startColor = Color::white;
     Color color = Color::white; // start colour times the colour over lifetime
+    // One bit per trigger collider the particle was inside at the last step.
+    std::uint32_t insideTriggers = 0;
+    bool triggerTracked = false; // false until its first trigger test
 };
 
 // A CPU particle simulation the renderer draws as billboards (with the ParticleSystemRenderer
@@ -97,6 +101,18 @@ public:
         Color end = Color::white;   // ...and at death, linearly in between
     };
 
+    // Colliders the particles are tested against after each step. A particle inside one that
+    // it was outside of at the last step has entered it; when any entered, every enabled
+    // behaviour on the system's object gets OnParticleTrigger() and reads them with
+    // GetTriggerParticles. A particle born inside does not enter. At most 32 colliders count.
+    struct TriggerModule
+    {
+        bool enabled = false;
+        std::vector<Ref<Component>> colliders; // components that are ParticleTriggerVolumes
+
+        void AddCollider(Component* collider) { colliders.emplace_back(collider); }
+    };
+
     ParticleSystem() = default;
     // The copy has the settings, not the particles; it plays on its own.
     ParticleSystem(const ParticleSystem& other);
@@ -107,6 +123,10 @@ public:
     EmissionModule& Emission() { return m_Emission; }
     ShapeModule& Shape() { return m_Shape; }
     ColorOverLifetimeModule& ColorOverLifetime() { return m_ColorOverLifetime; }
+    TriggerModule& Trigger() { return m_Trigger; }
+
+    // The particles that entered a trigger collider in the last step; returns their count.
+    int GetTriggerParticles(std::vector<Particle>& entered) const;
 
     // With children: this system and every active one below it.
     // Playing a system that plays already does nothing; otherwise its cycle starts from 0.
@@ -140,8 +160,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+public:
+    void RemapReferences(const ReferenceRemap& remap) override;
+
 private:
     std::vector<ParticleSystem*> Family(bool withChildren);
+    void Simulate(float deltaTime);
+    void TestTriggers();
     float Random01();
     void EmitOne();
 
@@ -149,6 +174,8 @@ private:
     EmissionModule m_Emission;
     ShapeModule m_Shape;
     ColorOverLifetimeModule m_ColorOverLifetime;
+    TriggerModule m_Trigger;
+    std::vector<Particle> m_TriggerEntered;
 
     std::vector<Particle> m_Particles;
     bool m_Playing = false;

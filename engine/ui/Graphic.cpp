@@ -17,7 +17,7 @@ namespace engine
 
 // A copy draws the same: colour and switches; its mesh is built anew.
 Graphic::Graphic(const Graphic& other)
-    : UIBehaviour(other), m_Color(other.m_Color), m_RaycastTarget(other.m_RaycastTarget),
+    : UIBehaviour(other), m_Color(other.m_Color), m_Material(other.m_Material), m_RaycastTarget(other.m_RaycastTarget),
       m_Maskable(other.m_Maskable)
 {
 }

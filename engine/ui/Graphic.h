@@ -11,6 +11,7 @@ namespace engine
 
 class Camera;
 class Canvas;
+class Material;
 class Texture;
 
 // Something a canvas draws: a colour, a mesh built in the rect's local space, and whether
@@ -35,6 +36,10 @@ public:
     // Place in the drawing order of all canvases (higher is on top); -1 while not drawn.
     int Depth() const { return m_Depth; }
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+    // The material whose UI shader draws this graphic ("UI/Default", "UI/Glitch"); none draws
+    // with the default UI shader. Shared, not copied: a copy of the graphic draws with the same.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
 
     // A tint over the colour that button transitions fade; white unless faded.
     const Color& RendererColor() const { return m_RendererColor; }
@@ -85,6 +90,7 @@ private:
     };
 
     Color m_Color = Color::white;
+    std::shared_ptr<Material> m_Material;
     bool m_RaycastTarget = true;
     bool m_Maskable = true;
     Color m_RendererColor = Color::white;

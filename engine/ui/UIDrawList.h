@@ -11,6 +11,7 @@ namespace engine
 
 class Camera;
 class Graphic;
+class Material;
 class Texture;
 
 // What the UI asks the renderer to draw this frame, in drawing order (back to front).
@@ -21,10 +22,12 @@ class Texture;
 // Each command draws `indexCount` indices from `firstIndex` as triangles with one texture:
 // RGBA textures are multiplied with the vertex colour; R8 textures (font atlases) give the
 // coverage that multiplies the vertex colour's alpha; no texture means plain vertex colour.
+// A command with a material is drawn with that material's UI shader and properties.
 // `clipRect` is a scissor rectangle in the target's pixels when `clipped` is set.
 struct UIDrawCommand
 {
     std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material; // none: the default UI shader
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     Rect clipRect;

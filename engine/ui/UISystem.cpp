@@ -319,6 +319,7 @@ const UIDrawList& UISystem::BuildDrawList()
                 m_DrawList.indices.push_back(base + index);
             auto& commands = m_DrawList.commands;
             const bool merge = commands.size() > batch.firstCommand && commands.back().texture == texture &&
+                               commands.back().material == graphic.GetMaterial() &&
                                commands.back().clipped == item.clipped &&
                                (!item.clipped || commands.back().clipRect == item.clipRect);
             if (merge)
@@ -328,6 +329,7 @@ const UIDrawList& UISystem::BuildDrawList()
             }
             UIDrawCommand command;
             command.texture = std::move(texture);
+            command.material = graphic.GetMaterial();
             command.firstIndex = firstIndex;
             command.indexCount = std::uint32_t(mesh.Indices().size());
             command.clipRect = item.clipRect;

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render3d/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -193,3 +194,57 @@ TEST(TriggerRules, WhichPairsReport)
         EXPECT_EQ(heard, c.expected) << c.name;
     }
 }
+
+namespace
+{
+// Counts the particle-trigger calls of its object and the particles each one reads.
+class ParticleCatcher : public Behaviour
+{
+    ENGINE_COMPONENT(ParticleCatcher)
+public:
+    std::vector<int> entered;
+    void OnParticleTrigger() override
+    {
+        std::vector<Particle> particles;
+        entered.push_back(GetComponent<ParticleSystem>()->GetTriggerParticles(particles));
+    }
+};
+
+TEST(ParticleTriggers, AParticleCrossingABoxEntersOnceAndOneBornInsideNever)
+{
+    TestWorld world;
+    GameObject* target = GameObject::Create("Target");
+    target->GetTransform()->SetPosition({3.f, 0.f, 0.f});
+    target->AddComponent<BoxCollider>()->SetIsTrigger(true);
+
+    GameObject* shooter = GameObject::Create("Shooter");
+    shooter->SetActive(false);
+    auto* system = shooter->AddComponent<ParticleSystem>();
+    system->Main().playOnAwake = false;
+    system->Main().startLifetime = 10.f;
+    system->Main().startSpeed = 1.f;
+    system->Emission().rateOverTime = 0.f;
+    system->Shape().enabled = true;
+    system->Shape().angle = 0.f;
+    system->Shape().radius = 0.f;
+    system->Trigger().enabled = true;
+    system->Trigger().AddCollider(target->GetComponent<BoxCollider>());
+    auto* catcher = shooter->AddComponent<ParticleCatcher>();
+    // Cone shapes shoot along +z: turn the shooter to fire along +x, through the box.
+    shooter->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.f), Vector3(0.f, 1.f, 0.f)));
+    shooter->SetActive(true);
+    system->Emit(1);
+
+    for (int step = 0; step < 60; ++step) // 6 m at 1 m/s: in at 2.5 m, out at 3.5 m
+        system->Advance(0.1f);
+    EXPECT_EQ(catcher->entered, std::vector<int>({1}));
+
+    // A second particle born inside the box, which sits still: it never enters.
+    shooter->GetTransform()->SetPosition({3.f, 0.f, 0.f});
+    system->Main().startSpeed = 0.f;
+    system->Emit(1);
+    for (int step = 0; step < 5; ++step)
+        system->Advance(0.1f);
+    EXPECT_EQ(catcher->entered.size(), 1u);
+}
+} // namespace

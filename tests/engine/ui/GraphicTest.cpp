@@ -3,6 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/object/Instantiate.h"
+#include "engine/render3d/Material.h"
+#include "engine/render3d/Shader.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -71,6 +74,29 @@ TEST_F(GraphicTest, ACustomMeshIsRebuiltOnlyWhenMarkedDirtyOrResized)
     EXPECT_GT(triangle->resizes, resizesBefore);
     EXPECT_EQ(triangle->builds, 3);
     EXPECT_FLOAT_EQ(RightmostVertex(), 540.f + 200.f);
+}
+
+TEST_F(GraphicTest, AGraphicWithAMaterialGetsACommandOfItsOwnAndCopiesShareIt)
+{
+    auto glitch = std::make_shared<Material>(Shader::Find("UI/Glitch"));
+    glitch->SetFloat("_AmountX", 4.f);
+    Image* plain = Add<Image>(MakeBox("Plain", {-200.f, 0.f}, {100.f, 100.f}));
+    Image* glitched = Add<Image>(MakeBox("Glitched", {0.f, 0.f}, {100.f, 100.f}));
+    Add<Image>(MakeBox("AlsoPlain", {200.f, 0.f}, {100.f, 100.f}));
+    glitched->SetMaterial(glitch);
+    world.Step();
+
+    // Three images with one texture: the material splits what would be one command into three.
+    const UIDrawList& list = UISystem::Get().DrawList();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].material, nullptr);
+    EXPECT_EQ(list.commands[1].material, glitch);
+    EXPECT_EQ(list.commands[2].material, nullptr);
+    EXPECT_EQ(plain->GetMaterial(), nullptr);
+
+    GameObject* copy = Instantiate(*glitched->GetGameObject(), Root());
+    EXPECT_EQ(copy->GetComponent<Image>()->GetMaterial(), glitch);
+    EXPECT_FLOAT_EQ(glitch->GetFloat("_AmountX"), 4.f); // the null renderer keeps the values only
 }
 
 // Notes selection changes of its object.
