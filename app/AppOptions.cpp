@@ -25,6 +25,51 @@ constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--
 // The review options that take no value.
 constexpr const char* kReviewFlags[] = {"--start-transition", "--teeth", "--walker", "--eyebrows", "--beard"};
 
+// The options that shape the word game's review aid; all but --word-hold take a value.
+constexpr const char* kWordOptions[] = {"--word-level", "--word-play", "--word-until", "--word-hint"};
+
+bool ParseWordOption(std::string_view arg, std::string_view value, WordReviewOptions& word, std::string& error)
+{
+    const std::string given(value);
+    if (arg == "--word-level")
+    {
+        if (!ParseNumber(value, word.level) || word.level < 1)
+        {
+            error = "--word-level needs a level number from 1, not " + given;
+            return false;
+        }
+    }
+    else if (arg == "--word-play")
+    {
+        int count = 0;
+        if (!OneOf(value, WordReviewOptions::kPlays) && (!ParseNumber(value, count) || count < 0))
+        {
+            error = "--word-play needs a count of words, level or all, not " + given;
+            return false;
+        }
+        word.play = given;
+    }
+    else if (arg == "--word-until")
+    {
+        if (!OneOf(value, WordReviewOptions::kUntils))
+        {
+            error = "--word-until does not know " + given;
+            return false;
+        }
+        word.until = given;
+    }
+    else
+    {
+        if (!OneOf(value, WordReviewOptions::kHints))
+        {
+            error = "--word-hint needs letter, multi, target, free or ad, not " + given;
+            return false;
+        }
+        word.hint = given;
+    }
+    return true;
+}
+
 bool ParseReviewOption(std::string_view arg, std::string_view value, ReviewOptions& review, std::string& error)
 {
     const std::string given(value);
@@ -152,6 +197,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
 {
     std::string reviewShaped; // the last review option given
     std::string customer;     // --customer's value, read once the mode is known
+    std::string wordShaped;   // the last word-game review option given
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -168,6 +214,29 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         if (arg == "--dev")
         {
             options.developer = true;
+            continue;
+        }
+        if (arg == "--wordgame")
+        {
+            options.wordgame = true;
+            continue;
+        }
+        if (arg == "--word-hold")
+        {
+            options.wordOptions.hold = true;
+            wordShaped = "--word-hold";
+            continue;
+        }
+        if (OneOf(arg, kWordOptions))
+        {
+            if (i + 1 >= argc)
+            {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            if (!ParseWordOption(arg, argv[++i], options.wordOptions, error))
+                return false;
+            wordShaped = std::string(arg);
             continue;
         }
         if (arg == "--review")
@@ -303,6 +372,16 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         error = reviewShaped + " shapes the review aid: it needs --review";
         return false;
     }
+    if (!wordShaped.empty() && !options.wordgame)
+    {
+        error = wordShaped + " shapes the word game's review aid: it needs --wordgame";
+        return false;
+    }
+    if (options.wordgame && (options.review || options.stage))
+    {
+        error = "--wordgame is a scene of its own: give it without --review or --stage";
+        return false;
+    }
     return true;
 }
 
@@ -344,6 +423,15 @@ Tool stage (a level of the given tools on a customer, as in the game):
   --customer N        the N-th look (from 0) of the normal or VIP customers
   --play              the scripted players play every tool by touch; without --frames the run
                       ends a second after the last tool (at most four minutes of play)
+
+Word game (its game screen played by touch, as the salon will open it):
+  --wordgame          the word game on the next level to play
+  --word-level N      start level N instead
+  --word-play PLAY    K: spell K words; level: finish the level; all: play on through the
+                      popup's next button (without --frames the run ends when the play is over)
+  --word-until pack   with all: stop once the level after the starting pack's last has started
+  --word-hint KIND    letter, multi, target, free or ad: use that hint once after the words
+  --word-hold         end by spelling the next word up to its last letter, the finger down
 
 Folders (one game at a time on each data folder):
   data   )" + dataFolder + R"(

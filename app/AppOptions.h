@@ -1,5 +1,6 @@
 #pragma once
 #include "game/content/review/ReviewOptions.h"
+#include "game/content/review/WordReviewOptions.h"
 #include "game/content/stage/ToolStageOptions.h"
 
 #include <cstdint>
@@ -25,17 +26,25 @@ struct AppOptions
     // and --play (its players play; without --frames the run ends when they are done).
     bool stage = false;
     ToolStageOptions stageOptions;
+    // --wordgame: the word game's review aid, shaped by the --word-* options (without --frames
+    // the run ends when its play is over).
+    bool wordgame = false;
+    WordReviewOptions wordOptions;
 
     static constexpr int kDefaultHeadlessFrames = 300;
     // Four minutes of play at 30 frames a second.
     static constexpr int kStagePlayFrames = 7200;
+    // The word game's aid stops by itself when its play is over; this only bounds a stuck one.
+    static constexpr int kWordGameHeadlessFrames = 30 * 60 * 10;
     static constexpr const char* kUsage =
         "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
         "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras|targets]\n"
         "                       [--camera salon|0|1|2|3|4|cabinet|lipstick] [--tier High|Medium|LowEnd] [--start-transition]\n"
         "                       [--teeth] [--walker] [--eyebrows] [--beard [--cut N]] [--wrong-move Y]]\n"
-        "             [--stage Tool6[,Tool5...] [--vip] [--customer N] [--play]]";
+        "             [--stage Tool6[,Tool5...] [--vip] [--customer N] [--play]]\n"
+        "             [--wordgame [--word-level N] [--word-play K|level|all] [--word-until pack]\n"
+        "                         [--word-hint letter|multi|target|free|ad] [--word-hold]]";
 
     // What the app exits with.
     static constexpr int kExitOk = 0;

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
 #include "game/content/review/ReviewScene.h"
+#include "game/content/review/WordGameReview.h"
 #include "game/content/stage/ToolStage.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/SdlHapticBackend.h"
@@ -132,6 +133,12 @@ int main(int argc, char** argv)
     }
     else if (options.review)
         ReviewScene::Build(options.reviewOptions);
+    else if (options.wordgame)
+    {
+        WordGameReview::Build(options.wordOptions);
+        if (frames < 0)
+            frames = AppOptions::kWordGameHeadlessFrames;
+    }
     else
         engine::RendererDemoScene::Build();
     if (options.developer)

@@ -1,5 +1,7 @@
 #include "game/wordgame/save/LC_SaveManager.h"
 
+#include "engine/core/EventsRecord.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -76,6 +78,7 @@ bool LC_SaveManager::Save()
         return false;
     }
     m_MainText = text;
+    engine::EventsRecord::Write("saved", {{"file", SaveFilePath().filename().string()}, {"bytes", text.size()}});
     return true;
 }
 

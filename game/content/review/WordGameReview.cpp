@@ -1,0 +1,155 @@
+#include "game/content/review/WordGameReview.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/EventsRecord.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Find.h"
+#include "engine/render3d/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "game/content/wordgame/LexicrestPrefab.h"
+#include "game/wordgame/controller/LC_GameController.h"
+#include "game/wordgame/popups/LC_PopupManager.h"
+#include "game/wordgame/popups/LevelCompletePopup.h"
+#include "game/wordgame/screens/LC_ScreenManager.h"
+
+#include <charconv>
+
+int WordReviewOptions::WordCount() const
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(play.data(), play.data() + play.size(), count);
+    return error == std::errc() && end == play.data() + play.size() ? count : -1;
+}
+
+WordGameReview* WordGameReview::Build(const WordReviewOptions& options)
+{
+    // The salon's place: a plain warm backdrop under the word game's own camera.
+    engine::GameObject* backdrop = engine::GameObject::Create("SalonBackdrop");
+    auto* camera = backdrop->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.93f, 0.86f, 0.84f));
+    camera->SetCullingMask(0);
+    // The salon's scene has its event system; the aid stands in for it.
+    if (!engine::FindObjectOfType<engine::EventSystem>())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    LexicrestPrefab::Instantiate();
+    return engine::GameObject::Create("WordGameReview")->AddComponent<WordGameReview>(options);
+}
+
+void WordGameReview::Start()
+{
+    Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance();
+    if (!game)
+    {
+        engine::Debug::LogError("[WordGameReview] No word game to play");
+        Finish();
+        return;
+    }
+    const int level = m_Options.level > 0 ? m_Options.level : game->LastCompletedLevelNumber() + 1;
+    game->StartLevel(level);
+    if (!game->CurrentActiveLevel())
+    {
+        engine::Debug::LogError("[WordGameReview] Level " + std::to_string(level) + " cannot be started");
+        Finish();
+        return;
+    }
+    m_StartPack = game->CurrentActiveLevel()->levelData->PackIndex;
+    m_LevelsStarted = 1;
+    if (WrenfieldGames::LC_ScreenManager* screens = WrenfieldGames::LC_ScreenManager::Instance())
+        screens->Show("game");
+}
+
+void WordGameReview::Finish()
+{
+    if (m_Phase == Phase::Done)
+        return;
+    m_Phase = Phase::Done;
+    engine::EventsRecord::Write("word_review_done", {{"words", m_WordsSpelled}, {"levels", m_LevelsStarted}});
+    // A held finger is the point of the capture: the app's frame count ends that run.
+    if (!m_Options.hold)
+        engine::Application::Quit();
+}
+
+void WordGameReview::Update()
+{
+    m_Player.Feed();
+    if (m_Phase == Phase::Done || m_Player.Busy())
+        return;
+    Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance();
+    auto* popups = WrenfieldGames::LC_PopupManager::Instance();
+    auto* popup = popups ? dynamic_cast<Lexicrest::LevelCompletePopup*>(popups->GetPopupById("level_complete")) : nullptr;
+    if (!game || !game->CurrentActiveLevel())
+    {
+        Finish();
+        return;
+    }
+    const int wordCount = m_Options.WordCount();
+    switch (m_Phase)
+    {
+    case Phase::Words:
+        if (wordCount >= 0 && m_WordsSpelled >= wordCount)
+        {
+            m_Phase = Phase::Hint;
+            return;
+        }
+        if (m_Player.NextWord())
+        {
+            if (m_Player.SpellNextWord())
+                ++m_WordsSpelled;
+            else
+                Finish();
+            return;
+        }
+        m_Phase = wordCount >= 0 ? Phase::Hint : Phase::Popup;
+        return;
+    case Phase::Popup:
+        // The popup opens 0.75 s after the last word; its buttons slide in at the end of its run.
+        if (!popup || !popup->IsShowing() || popup->IsAnimating())
+        {
+            if (++m_IdleFrames > 30 * 20)
+                Finish();
+            return;
+        }
+        m_IdleFrames = 0;
+        if (m_Options.play != "all")
+        {
+            Finish();
+            return;
+        }
+        {
+            std::shared_ptr<Lexicrest::PackInfo> pack;
+            std::shared_ptr<Lexicrest::CategoryInfo> category;
+            int index = 0;
+            const bool hasNext = game->GetNextLevel(*game->CurrentActiveLevel(), pack, category, index);
+            const bool lastOfPack = !hasNext || category->LevelDatas[size_t(index)]->PackIndex != m_StartPack;
+            if (!hasNext)
+            {
+                Finish();
+                return;
+            }
+            m_Player.PressPopupButton("play_next");
+            ++m_LevelsStarted;
+            m_Phase = lastOfPack && m_Options.until == "pack" ? Phase::Done : Phase::Words;
+            if (m_Phase == Phase::Done)
+            {
+                m_Phase = Phase::Words;
+                m_Options.play = "0"; // the next level is only started
+            }
+        }
+        return;
+    case Phase::Hint:
+        m_Phase = Phase::Hold;
+        if (!m_Options.hint.empty())
+            m_Player.UseHint(m_Options.hint);
+        return;
+    case Phase::Hold:
+        if (m_Options.hold)
+            if (const std::optional<std::string> word = m_Player.NextWord())
+                m_Player.SpellWord(*word, false);
+        Finish();
+        return;
+    case Phase::Done:
+        return;
+    }
+}
