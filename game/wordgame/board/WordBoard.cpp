@@ -101,13 +101,15 @@ void WordBoard::ShowWord(const std::vector<WordBoardCell*>& cells, bool animate,
         WordBoardCell* cell = cells[i];
         if (!cell)
             continue;
-        if (awardCoins && cell->HasCoin && cell->CurrentState == WordBoardCell::State::Blank &&
-            cell->coinObject)
-        {
+        const bool pays =
+            awardCoins && cell->HasCoin && cell->CurrentState == WordBoardCell::State::Blank && cell->coinObject;
+        if (pays)
             coinRects.push_back(engine::RectTransform::From(cell->coinObject->GetTransform()));
-            cell->HasCoin = false;
-        }
         SetWordBoardState(*cell, WordBoardCell::State::Found, animate, delayBetweenCells * float(i));
+        // Paid now, or shown found from the stored progress: either way its coin is gone.
+        if (cell->CurrentState != WordBoardCell::State::Blank)
+            cell->HasCoin = false;
+
         if (fromStoredLevel)
             cell->PreviousState = cell->CurrentState;
     }
@@ -121,13 +123,13 @@ void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool
     if (index < 0 || index >= int(cells.size()) || !cells[size_t(index)])
         return;
     WordBoardCell& cell = *cells[size_t(index)];
-    if (awardCoins && cell.HasCoin && cell.CurrentState == WordBoardCell::State::Blank && cell.coinObject &&
-        LC_CoinController::Instance())
-    {
-        cell.HasCoin = false;
-        PayCoins({engine::RectTransform::From(cell.coinObject->GetTransform())});
-    }
+    const bool pays = awardCoins && cell.HasCoin && cell.CurrentState == WordBoardCell::State::Blank &&
+                      cell.coinObject && LC_CoinController::Instance();
     SetWordBoardState(cell, WordBoardCell::State::Hint, animate, 0.f);
+    if (cell.CurrentState != WordBoardCell::State::Blank)
+        cell.HasCoin = false;
+    if (pays)
+        PayCoins({engine::RectTransform::From(cell.coinObject->GetTransform())});
 }
 
 void WordBoard::PayCoins(const std::vector<engine::RectTransform*>& coinRects)

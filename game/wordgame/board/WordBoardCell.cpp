@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/wordgame/data/PackInfo.h"
 
+
 namespace Lexicrest
 {
 

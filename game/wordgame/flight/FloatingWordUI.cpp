@@ -25,6 +25,11 @@ void FloatingWordUI::Awake()
     EnsurePool();
 }
 
+int FloatingWordUI::Flying() const
+{
+    return int(std::count_if(flights.begin(), flights.end(), [](const Flight& f) { return f.sequence.IsActive(); }));
+}
+
 void FloatingWordUI::EnsurePool()
 {
     if (poolMade || !floatingLetterTemplate)

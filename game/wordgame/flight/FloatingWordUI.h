@@ -39,7 +39,7 @@ public:
     void ShowWord(WordBoard& wordBoard, const WordData& levelWordData);
     FloatingLetterUI* GetFloatingLetter(const std::string& letter, int index, int count);
     // Letters in the air.
-    int Flying() const { return int(flights.size()); }
+    int Flying() const;
 
     void ScaleUpWordBoardCell(WordBoardCell& cell, WordBoard& board);
     void FadeInLetterBackground(WordBoardCell& cell, WordBoard& board);
