@@ -214,8 +214,10 @@ template <class Tag> void UIAnimation<Tag>::Start()
 
 template <class Tag> void UIAnimation<Tag>::Update()
 {
-    if (!isPlaying)
+    // A destroyed tween lingers until the end of the frame; it must not move its property again.
+    if (!isPlaying || isDestroyed)
         return;
+
     elapsedTime += engine::Time::DeltaTime();
     ApplyAt(elapsedTime);
     if (elapsedTime < duration)

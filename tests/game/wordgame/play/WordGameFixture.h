@@ -13,6 +13,8 @@
 #include "game/wordgame/data/ActiveLevel.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/popups/Popup.h"
+#include "game/wordgame/screens/LC_ScreenManager.h"
+
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -121,6 +123,13 @@ protected:
         while (loaded && !game->ExtraWordsLoaded())
             world.Step();
         return *game;
+    }
+    // The game screen on display at once, as the screens controller shows it for a level.
+    void ShowGameScreen()
+    {
+        world.Step();
+        WrenfieldGames::LC_ScreenManager::Instance()->Show("game", false, true);
+        world.Step();
     }
     // Puts a recording popup in the place of the popup with that id.
     RecordingPopup& Record(const std::string& id)
