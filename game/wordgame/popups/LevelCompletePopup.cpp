@@ -219,7 +219,7 @@ void LevelCompletePopup::AnimateUI(const ActiveLevel& /*level*/, int currentGame
         const int total = currentGamePoints + awardedGamePoints;
         auto counter = std::make_shared<float>(0.f);
         engine::Ref<engine::Text> pointsRef(points);
-        sequence.Join(engine::Tweens::To([counter] { return *counter; },
+        sequence.Append(engine::Tweens::To([counter] { return *counter; },
                                          [counter, pointsRef](float value)
                                          {
                                              *counter = value;
