@@ -96,10 +96,10 @@ bool WordBoardGrid::ShakesAlongX(const WordData& word) const
 void WordBoardGrid::Clear()
 {
     OnCleared.Invoke();
-    for (auto& row : wordBoardCells)
-        for (auto& cell : row)
-            if (cell)
-                engine::Tweens::Kill(cell->GetTransform());
+    // The intro's own handles: killing by target would search every tween once per cell.
+    for (engine::Tween& intro : introTweens)
+        intro.Kill();
+    introTweens.clear();
     cellPlacementPool.ReturnAllObjectsToPool();
     wordBoardCellPool.ReturnAllObjectsToPool();
     cellPlacements.clear();
@@ -231,12 +231,11 @@ void WordBoardGrid::PlayIntroAnimation()
                 continue;
             ++k;
             engine::Transform* transform = cell->GetTransform();
-            engine::Tweens::Kill(transform);
             const engine::Vector3 scale = transform->LocalScale();
             transform->SetLocalScale({0.f, 0.f, 0.f});
-            engine::DOScale(*transform, scale, 0.3f)
-                .SetEase(engine::Ease::OutQuad)
-                .SetDelay(float(k) * 0.035f);
+            introTweens.push_back(
+                engine::DOScale(*transform, scale, 0.3f).SetEase(engine::Ease::OutQuad).SetDelay(float(k) * 0.035f));
+
         }
 }
 

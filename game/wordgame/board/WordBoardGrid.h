@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/wordgame/board/WordBoard.h"
 #include "game/wordgame/framework/ObjectPool.h"
 
@@ -60,7 +61,9 @@ private:
     int cols = 0;
     std::vector<std::vector<engine::Ref<engine::RectTransform>>> cellPlacements;
     std::vector<std::vector<engine::Ref<WordBoardCell>>> wordBoardCells;
+    std::vector<engine::Tween> introTweens;
     bool initialized = false;
+
 };
 
 } // namespace Lexicrest
