@@ -66,8 +66,13 @@ TEST_F(BoardTest, CoinCellsPayOnceWhenFirstRevealedAndNotOnAReplay)
     game->StartLevel(1); // a replay shows no coins
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
+        {
             if (WordBoardCell* cell = Board().CellAt(row, col))
+            {
                 EXPECT_FALSE(cell->HasCoin) << row << col;
+            }
+        }
+
 }
 
 TEST_F(BoardTest, ListCoinsShowAndPayOnlyAboveTheLastCompletedLevel)

@@ -27,13 +27,20 @@ namespace wordgame_test
 // One word of a fixture level: grid words have a place and coin letters, list words coins.
 struct Word
 {
+    Word(std::string text, bool down = false, int startRow = 0, int startCol = 0, std::vector<int> coinLetters = {},
+         bool coinsOnList = false)
+        : word(std::move(text)), vertical(down), row(startRow), col(startCol), coins(std::move(coinLetters)),
+          awardCoins(coinsOnList)
+    {
+    }
     std::string word;
-    bool vertical = false;
-    int row = 0;
-    int col = 0;
+    bool vertical;
+    int row;
+    int col;
     std::vector<int> coins;
-    bool awardCoins = false;
+    bool awardCoins;
 };
+
 
 inline std::shared_ptr<const Lexicrest::TextAsset> Grid(const std::string& id, const std::string& letters, int rows,
                                                         int cols, const std::vector<Word>& words)
