@@ -112,7 +112,7 @@ TEST_F(ControllerTest, FirstCompletionsPayPointsCoinsAndAdsFreeTimeAndAReplayNot
     // Thirteen levels of six letters: level N pays 6 x round(sqrt N).
     std::vector<std::shared_ptr<const Lexicrest::TextAsset>> files;
     for (int i = 1; i <= 13; ++i)
-        files.push_back(Grid("l" + std::to_string(i), "RATSUN", 1, 3, {{"RAT", false, 0, 0}}));
+        files.push_back(Grid("level" + std::to_string(i), "RATSUN", 1, 3, {{"RAT", false, 0, 0}}));
     UseCatalogue({Pack("P1", {Category("C1", 100, files)})});
     Template().coinsMultiplier = 2;
     Make();
