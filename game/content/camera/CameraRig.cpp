@@ -19,13 +19,15 @@ namespace
 {
 const engine::Color kClearColor{0.93f, 0.85f, 0.83f, 1.f};
 
-// Main camera local position and size per state; the pivot stands at (0, 0, 0.5) in play, so
-// the camera is 10 units in front of the face at local z -4.5.
+// Main camera local position and size per state; in play the pivot turns about the customer's
+// head (see kPivotBase), so at local z -4.5 the camera stands 4.5 units in front of it.
 const std::vector<Vector3> kCamPositions = {
     {0.f, -2.f, -5.f},    // 0 overview of the seated customer and chair (looking down 10 degrees)
     {0.f, -1.7f, -4.5f},  // 1 the face
     {0.f, -2.6f, -4.5f},  // 2 the upper body before the level end
-    {0.f, 3.f, -0.5f},    // 3 the front table from above (with the 90 degree turn)
+    // 3 the front table from above (with the 90 degree turn): the table stands in front of the
+    // chair at world z 0, under the camera.
+    {0.f, 3.f, -CameraRig::kPivotBase.z - CameraController::kPlayPivotPosition.z},
     {0.f, -1.85f, -4.5f}, // 4 the nose, position only
 };
 const std::vector<float> kViewSize = {3.6f, 2.2f, 2.8f, 1.5f};
@@ -43,13 +45,24 @@ engine::Camera* AddCamera(engine::GameObject* object, bool orthographic, float d
 }
 } // namespace
 
+engine::Vector3 CameraRig::SalonCameraOffset()
+{
+    // Seen from the salon pose, the camera stands where kSalonCameraWorldOffset puts it with the
+    // pivot's frame at the world origin; the base moves that frame, so the offset takes it back.
+    const engine::Quaternion salonTurn = engine::QuaternionMath::Euler(CameraController::kSalonPivotAngles);
+    return kSalonCameraWorldOffset - glm::inverse(salonTurn) * kPivotBase;
+}
+
 CameraRig::Parts CameraRig::Build()
 {
     Parts parts;
     engine::GameObject* root = engine::GameObject::Create("CameraRig");
     // Wired while inactive, so the rig wakes up with its references set.
     root->SetActive(false);
-    engine::GameObject* pivot = SceneParts::Child(root->GetTransform(), "Pivot", CameraController::kSalonPivotPosition,
+    // The pivot's poses are kept in the frame of this base, so the play pose turns the view about
+    // the customer's head while the rig itself stays at the world origin (its shake returns there).
+    engine::GameObject* base = SceneParts::Child(root->GetTransform(), "PivotBase", kPivotBase);
+    engine::GameObject* pivot = SceneParts::Child(base->GetTransform(), "Pivot", CameraController::kSalonPivotPosition,
                                                   engine::QuaternionMath::Euler(CameraController::kSalonPivotAngles));
 
     engine::GameObject* mainObject = SceneParts::Child(pivot->GetTransform(), "Main Camera", kCamPositions[0],
@@ -62,15 +75,15 @@ CameraRig::Parts CameraRig::Build()
     parts.fxaa = mainObject->AddComponent<FXAAEffect>();
     parts.fxaa->luminanceSource = FXAAEffect::LuminanceMode::Green;
 
-    engine::GameObject* salonObject = SceneParts::Child(pivot->GetTransform(), "Salon Camera", kSalonCameraOffset,
+    engine::GameObject* salonObject = SceneParts::Child(pivot->GetTransform(), "Salon Camera", SalonCameraOffset(),
                                                         engine::QuaternionMath::Euler(kSalonCameraAngles));
     parts.salonCamera = AddCamera(salonObject, false, 1.f);
     parts.salonCamera->SetFieldOfView(CameraController::kSalonFieldOfView);
 
     // The pivot pose whose salon camera stands straight in front of the cabinet.
     const Vector3 cabinetView = kCabinetPosition - Vector3(0.f, 0.f, 54.f);
-    engine::GameObject* cabinetPoint =
-        SceneParts::Child(root->GetTransform(), "ToolsCabinetPivotPoint", cabinetView - kSalonCameraOffset);
+    engine::GameObject* cabinetPoint = SceneParts::Child(base->GetTransform(), "ToolsCabinetPivotPoint",
+                                                         cabinetView - kPivotBase - SalonCameraOffset());
     parts.cabinetPivotPoint = cabinetPoint->GetTransform();
 
     engine::GameObject* volumeObject = SceneParts::Child(root->GetTransform(), "PostProcessVolume");

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/math/MathTypes.h"
+#include "game/character/camera/CameraController.h"
+#include "game/content/character/CustomerLayout.h"
 
 namespace engine
 {
@@ -15,10 +17,11 @@ class FXAAEffect;
 // The game scene's camera rig, built by code at the world origin:
 //
 //   CameraRig                    CameraController
-//     Pivot                      m_Pivot (starts at the salon pose)
-//       Main Camera              orthographic, tag "MainCamera", depth 0; PostProcessLayer, FXAAEffect
-//       Salon Camera             perspective, depth 1: drawn over the main camera while active
-//     ToolsCabinetPivotPoint     the pivot's pose that frames the tools cabinet
+//     PivotBase                  at kPivotBase: the frame of the pivot's poses
+//       Pivot                    m_Pivot (starts at the salon pose)
+//         Main Camera            orthographic, tag "MainCamera", depth 0; PostProcessLayer, FXAAEffect
+//         Salon Camera           perspective, depth 1: drawn over the main camera while active
+//       ToolsCabinetPivotPoint   the pivot's pose that frames the tools cabinet
 //     PostProcessVolume          the grade of the High tier
 //
 // The salon camera draws over the main one, so the salon shows until the day loop switches the
@@ -37,9 +40,16 @@ public:
         engine::Transform* cabinetPivotPoint = nullptr;
     };
 
-    // The salon camera's place under the pivot: at the salon pose it looks across the room at
-    // the chair; at the play pose it stands far behind the main camera.
-    static constexpr engine::Vector3 kSalonCameraOffset{7.3f, 0.4f, -31.5f};
+    // Where the pivot's frame stands: its play pose (0, 0, 0.5) then lies at the centre of the
+    // customer's head, so the tool-follow turn of a few degrees swings the view gently about her
+    // head instead of sweeping her face across the screen.
+    static constexpr engine::Vector3 kPivotBase{0.f, 0.f,
+                                                CustomerLayout::FaceCentre.z - CameraController::kPlayPivotPosition.z};
+    // The salon camera's place under the pivot, as if the pivot's frame stood at the world
+    // origin: at the salon pose it looks across the room at the chair; at the play pose it stands
+    // far behind the main camera. SalonCameraOffset() is the offset with the base taken back.
+    static constexpr engine::Vector3 kSalonCameraWorldOffset{7.3f, 0.4f, -31.5f};
+    static engine::Vector3 SalonCameraOffset();
     // Its start rotation: a few degrees up, which seeds the salon's pan view.
     static constexpr engine::Vector3 kSalonCameraAngles{-3.f, 0.f, 0.f};
     // Where the tools cabinet hangs (the centre of its front) and the pivot pose that frames it.
