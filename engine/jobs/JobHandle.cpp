@@ -12,7 +12,6 @@ namespace
 constexpr int kSpinLooks = 200;
 }
 
-
 bool JobHandle::IsCompleted() const { return !m_State || m_State->IsDone(); }
 
 void JobHandle::Complete() const

@@ -17,6 +17,8 @@ namespace engine
 {
 namespace
 {
+constexpr int kBatchesPerRunner = 128;
+
 class WorkerPool
 {
 public:
@@ -57,7 +59,12 @@ public:
             for (auto& task : tasks)
                 m_Queue.push_back(std::move(task));
         }
-        m_Wake.notify_all();
+        // One worker woken per task: the rest would only find the queue empty.
+        if (tasks.size() >= m_Threads.size())
+            m_Wake.notify_all();
+        else
+            for (size_t i = 0; i < tasks.size(); ++i)
+                m_Wake.notify_one();
     }
 
     bool TryRunOne()
@@ -156,7 +163,10 @@ JobHandle JobSystem::ScheduleBatches(int length, int batchSize, std::function<vo
     // A few runners, each taking the next batch until none is left, rather than a queued task per
     // batch: many small batches then cost one claim each instead of a queue round trip.
     auto next = std::make_shared<std::atomic<int>>(0);
-    const int runners = std::min(batches, WorkerCount() + 1); // the waiting thread helps too
+    // Waking a worker costs more than a few small batches: a runner for every 128 batches at
+    // the most (the waiting thread is one of them).
+    const int runners =
+        std::min({batches, WorkerCount() + 1, (batches + kBatchesPerRunner - 1) / kBatchesPerRunner});
     auto enqueue = [state, body, next, length, batchSize, batches, runners] {
         std::vector<std::function<void()>> tasks;
         tasks.reserve(size_t(runners));

@@ -39,13 +39,17 @@ SALON_WIDE_LOOP int CountPainted(const std::uint8_t* level, const std::uint8_t* 
     return count;
 }
 
-// b + (p - b) x 0.25 is exact in float for bytes (a whole number of quarters), and truncating it
-// is (3b + p) / 4 rounded down: the same bytes, in integer lanes.
+// The mean of two bytes rounded down, without leaving byte lanes.
+inline std::uint8_t FloorMean(std::uint8_t a, std::uint8_t b) { return std::uint8_t((a & b) + ((a ^ b) >> 1)); }
+
+// b + (p - b) x 0.25 is exact in float for bytes (a whole number of quarters), so truncating it
+// gives (3b + p) / 4 rounded down, which is the rounded-down mean of b and the rounded-down mean
+// of b and p: the same bytes, all in byte lanes.
 SALON_WIDE_LOOP void BlendBytes(const std::uint8_t* from, const std::uint8_t* to, std::uint8_t* out,
                                 std::size_t begin, std::size_t end)
 {
     for (std::size_t i = begin; i < end; ++i)
-        out[i] = std::uint8_t((3u * unsigned(from[i]) + unsigned(to[i])) >> 2);
+        out[i] = FloorMean(from[i], FloorMean(from[i], to[i]));
 }
 } // namespace
 
