@@ -101,7 +101,7 @@ TEST(JobSystem, ParallelForVisitsEveryIndexOnceAndSums)
         int length;
         int batch;
     };
-    for (const Case c : {Case{100000, 512}, Case{1000, 7}, Case{3, 512}, Case{1, 1}, Case{0, 64}})
+    for (const Case c : {Case{100000, 512}, Case{100000, 1}, Case{1000, 7}, Case{3, 512}, Case{1, 1}, Case{0, 64}})
     {
         std::vector<int> values(size_t(c.length));
         std::iota(values.begin(), values.end(), 1);
