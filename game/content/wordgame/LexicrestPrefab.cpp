@@ -454,7 +454,9 @@ WrenfieldGames::Popup* BuildLevelCompletePopup(RectTransform* parent)
 
     RectTransform* extra = Rect("ExtraWords", panel, {40.f, -170.f}, {600.f, 70.f});
     popup->extraWordsText = TextOn(extra, "", 44, kInk);
-    RectTransform* marker = Rect("Marker", panel, {-300.f, -170.f}, {70.f, 70.f});
+    // The marker sits with its text, so it shows only when extra words pay.
+    RectTransform* marker = Rect("Marker", extra, {-340.f, 0.f}, {70.f, 70.f});
+
     ImageOn(marker, WordGameIcons::Coin());
     popup->extraWordsCoinMarker = marker;
 
