@@ -268,6 +268,12 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
                 return false;
             }
             options.stage = true;
+            if (std::string_view(argv[i + 1]) == "Nails")
+            {
+                options.stageOptions.nails = true;
+                ++i;
+                continue;
+            }
             if (!ParseTools(argv[++i], options.stageOptions.tools, error))
                 return false;
             continue;
@@ -419,6 +425,7 @@ Review aid (instead of the demo scene; with --headless and --capture for picture
 
 Tool stage (a level of the given tools on a customer, as in the game):
   --stage TOOLS       Tool6[,Tool5...]: the tools of the level, played in the game's order
+  --stage Nails       the nail step: the hand and the nail cutter (no level shows it)
   --vip               a VIP customer
   --customer N        the N-th look (from 0) of the normal or VIP customers
   --play              the scripted players play every tool by touch; without --frames the run

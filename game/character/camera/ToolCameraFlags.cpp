@@ -1,6 +1,7 @@
 #include "game/character/camera/ToolCameraFlags.h"
 
 #include "game/tools/blackheads/BlackheadsTweezer.h"
+#include "game/tools/facefix/FaceFixCharacterController.h"
 #include "game/tools/framework/AbstractTool.h"
 #include "game/tools/lipbotox/LipBotox.h"
 #include "game/tools/piercing/PiercingGun.h"
@@ -15,6 +16,7 @@ std::unordered_map<std::type_index, ToolCameraFlags>& Rows()
     // Each treatment that must not turn the rig adds its row here when it is written:
     // {typeid(FaceFixCharacterController), {false, false}}, {typeid(HairColor), {false, true}}.
     static std::unordered_map<std::type_index, ToolCameraFlags> rows{
+        {std::type_index(typeid(FaceFixCharacterController)), {false, false}},
         {std::type_index(typeid(BlackheadsTweezer)), {false, false}},
         {std::type_index(typeid(LipBotox)), {false, false}},
         {std::type_index(typeid(PiercingGun)), {false, true}},

@@ -4,10 +4,14 @@
 #include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/math/Random.h"
+#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Light.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
@@ -22,6 +26,8 @@
 #include "game/content/review/RigReview.h"
 #include "game/content/salon/SalonRoom.h"
 #include "game/content/stage/StagePlayers.h"
+#include "game/content/stage/players/NailsPlayer.h"
+#include "game/content/tools/NailKit.h"
 #include "game/content/tools/ToolScene.h"
 #include "game/content/tools/ToolSkinCatalogue.h"
 #include "game/core/GameConst.h"
@@ -31,12 +37,16 @@
 #include "game/core/PerformaceSettings.h"
 #include "game/core/PerformanceOptimizationEvents.h"
 #include "game/core/SoundsController.h"
+#include "game/core/assets/NailLevelsRefs.h"
+#include "game/core/ui/UIBuild.h"
 #include "game/dayloop/GameLevelGenerator.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/salon/ToolSkinView.h"
+#include "game/tools/facefix/FaceFixCharacterController.h"
 #include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/nails/NailCutter.h"
 
 using engine::Vector3;
 
@@ -50,6 +60,9 @@ LevelDataPtr ToolStage::MakeLevel(std::vector<ToolType> tools)
     GameLevelGenerator::SortByPlayOrder(tools);
     auto level = std::make_shared<LevelData>(GameLevelGenerator::GenerateLevel(tools));
     level->m_LevelNumber = 6;
+    // The stage shows the trimmer's whole chain: extra hair to trim and stray hairs to pluck.
+    if (level->HasTool(ToolType::Tool1))
+        level->rawEyebrow = level->tweezerEyebrows = 1;
     return level;
 }
 
@@ -99,6 +112,7 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     ToolScene::BuildProcedures(*world, engine::GameObject::Create("Tools")->GetTransform(), *skins->toolSkinDataObject);
 
     manager->Initialize();
+    BuildFaceFixTutorial(*world);
 
     ToolStage* stage = engine::GameObject::Create("ToolStage")->AddComponent<ToolStage>();
     stage->m_Options = options;
@@ -106,7 +120,16 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     stage->m_Manager = manager;
     stage->m_Camera = camera;
     stage->Listen();
-    stage->StartLevel(MakeLevel(options.tools));
+    if (options.nails)
+    {
+        stage->StartNails();
+        return stage;
+    }
+    LevelDataPtr level = MakeLevel(options.tools);
+    // The stage's face fix takes the table's last row, which distorts every feature.
+    if (level->HasTool(ToolType::Tool7) && !data->GetFaceFixLevelData().empty())
+        level->faceIndexes = int(data->GetFaceFixLevelData().size()) - 1;
+    stage->StartLevel(level);
     return stage;
 }
 
@@ -147,6 +170,9 @@ void ToolStage::OnProgress(ToolType tool, float progress, bool complete)
 void ToolStage::OnNextOffered(ToolType tool)
 {
     Record("next_offered", tool);
+    // The nail step ends only by Next, which its player then presses.
+    if (m_Options.nails)
+        OnLevelDone();
 }
 
 void ToolStage::OnToolCompleted(ToolType tool)
@@ -160,6 +186,9 @@ void ToolStage::OnToolCompleted(ToolType tool)
 
 void ToolStage::OnLevelDone()
 {
+    // The level's end faces the customer again, as the level-end road turns the rig back.
+    if (CameraController* rig = m_Gameplay ? m_Gameplay->m_Camera.Get() : nullptr)
+        rig->ResetCameraRotation();
     Record("stage_done", Gameplay().CurrentToolType());
     m_Done = true;
     m_DoneFrame = int(engine::Time::FrameCount());
@@ -188,6 +217,61 @@ void ToolStage::StartLevel(LevelDataPtr level)
     gameplay.isToolComplete = false;
     gameplay.LoadGame();
     gameplay.LoadFirstTool();
+}
+
+void ToolStage::StartNails()
+{
+    GameplayController& gameplay = Gameplay();
+    GameplayWorldRefs* world = gameplay.m_GameplayWorldRefs.Get();
+    HandView* hand = world ? world->m_HandView.Get() : nullptr;
+    NailCutter* cutter = engine::FindObjectOfType<NailCutter>(true);
+    if (!hand || !cutter)
+    {
+        engine::Debug::LogError("ToolStage: the scene has no hand or nail cutter");
+        return;
+    }
+    auto level = std::make_shared<LevelData>();
+    level->m_LevelNumber = 6;
+    level->nails = engine::Random::Range(1, 4);
+    gameplay.m_LevelData = level;
+    if (GameDataController* data = Manager().m_GameData.Get())
+        data->m_LevelData = level;
+    // The camera straight above the hand, as the nail step's turn of the camera would frame it.
+    if (CameraController* rig = gameplay.m_Camera.Get())
+        rig->SetEnabled(false);
+    if (engine::Camera* camera = m_Camera.Get())
+    {
+        camera->GetTransform()->SetPositionAndRotation(NailKit::NailViewPoint, engine::QuaternionMath::Euler(90.f, 0.f, 0.f));
+        camera->SetOrthographicSize(NailKit::NailViewSize);
+    }
+    gameplay.SetupNails(hand->m_NailRefs->GetNailModel(level->nails - 1));
+    gameplay.EnableHand();
+    cutter->Initialize();
+    cutter->LoadLevel(*level);
+    cutter->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+    Record("tool_shown", ToolType::Tool6);
+    m_LastPhase.clear();
+    if (m_Options.play)
+        m_Player = std::make_unique<NailsPlayer>(*cutter, *hand);
+}
+
+void ToolStage::BuildFaceFixTutorial(GameplayWorldRefs& world)
+{
+    auto* faceFix = world.m_Tools.size() > size_t(ToolType::Tool7) && world.m_Tools[size_t(ToolType::Tool7)]
+                        ? dynamic_cast<FaceFixCharacterController*>(world.m_Tools[size_t(ToolType::Tool7)]->CurrentTool())
+                        : nullptr;
+    if (!faceFix)
+        return;
+    // Until the in-level screen comes, the stage's canvas carries the face-fix tutorial.
+    engine::Canvas* canvas = UIBuild::OverlayCanvas("StageCanvas", 10);
+    auto* root = static_cast<engine::RectTransform*>(canvas->GetTransform());
+    engine::RectTransform* tutorial = UIBuild::Rect("FFTutorial", root, engine::Vector2(0.f, 0.f), engine::Vector2(1.f, 0.f),
+                                                    engine::Vector2(0.5f, 0.f), engine::Vector2(0.f, 160.f), engine::Vector2(0.f, 180.f));
+    engine::RectTransform* text = UIBuild::Stretch("FFTutorialText", tutorial);
+    UIBuild::Label(text, "Drag to fix the face!", 72, engine::Color::white);
+    tutorial->GetGameObject()->SetActive(false);
+    faceFix->m_FFTutorial = tutorial->GetGameObject();
+    faceFix->m_FFTutorialText = text;
 }
 
 void ToolStage::PressNext()
@@ -256,7 +340,8 @@ int ToolStage::FrameOf(const std::string& name, ToolType tool) const
 void ToolStage::Record(const std::string& name, ToolType tool, float progress, bool complete)
 {
     m_Events.push_back({int(engine::Time::FrameCount()), name, tool, progress, complete});
-    nlohmann::json fields{{"tool", std::string(ToolTypeName(tool))}};
+    // The nail step has no tool kind of its own.
+    nlohmann::json fields{{"tool", m_Options.nails ? std::string("Nails") : std::string(ToolTypeName(tool))}};
     if (name == "progress")
     {
         fields["progress"] = progress;

@@ -14,6 +14,7 @@
 class CharacterControls;
 class GameManager;
 class GameplayController;
+class GameplayWorldRefs;
 namespace engine
 {
 class Camera;
@@ -53,6 +54,8 @@ public:
 
     // A fresh customer for `level` and its first tool 0.5 s later (the previous customer goes).
     void StartLevel(LevelDataPtr level);
+    // The nail step: the hand with a drawn nail model and the cutter, the camera above them.
+    void StartNails();
     // The HUD's buttons.
     void PressNext();
     void PressReset();
@@ -78,6 +81,7 @@ public:
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
+    static void BuildFaceFixTutorial(GameplayWorldRefs& world);
     void Record(const std::string& name, ToolType tool, float progress = 0.f, bool complete = false);
     void Listen();
     void OnToolShown(ToolType tool);

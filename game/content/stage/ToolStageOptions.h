@@ -8,6 +8,8 @@
 struct ToolStageOptions
 {
     std::vector<ToolType> tools;
+    // The nail step instead of the tools: the hand and the nail cutter, which no tool kind names.
+    bool nails = false;
     bool vip = false;
     // The look index among the normal (or VIP) customers; -1 picks the first.
     int customer = -1;

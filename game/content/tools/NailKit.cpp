@@ -11,6 +11,7 @@
 #include "game/content/MeshBuilder.h"
 #include "game/content/SceneParts.h"
 #include "game/content/levelart/DataAssets.h"
+#include "game/content/tools/ToolArt.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/tools/framework/NormalProcedure.h"
 #include "game/tools/nails/HandView.h"
@@ -37,7 +38,7 @@ struct Finger
     float x, length, radius, yaw;
 };
 // Thumb to little finger, left to right as the player sees the back of a right hand.
-const Finger kFingers[] = {{"Thumb", -0.052f, 0.055f, 0.0105f, -28.f},
+const Finger kFingers[] = {{"Thumb", -0.05f, 0.055f, 0.0105f, -22.f},
                            {"Index", -0.031f, 0.076f, kFingerRadius, -3.f},
                            {"Middle", -0.01f, 0.086f, kFingerRadius, 0.f},
                            {"Ring", 0.011f, 0.08f, 0.0082f, 3.f},
@@ -45,7 +46,7 @@ const Finger kFingers[] = {{"Thumb", -0.052f, 0.055f, 0.0105f, -28.f},
 // The middle finger's base: after its cut the later nails wait for the next release.
 constexpr int kLastNailFinger = 2;
 
-std::shared_ptr<engine::Material> Shiny(const std::string& name, const Color& color, float smoothness)
+std::shared_ptr<engine::Material> Skin(const std::string& name, const Color& color, float smoothness)
 {
     auto material = SceneParts::NewMaterial(Shaders::Standard, name, color);
     material->SetFloat("_Smoothness", smoothness);
@@ -56,24 +57,25 @@ std::shared_ptr<engine::Material> Shiny(const std::string& name, const Color& co
 // end segment with its tip reaching past the fingertip.
 void BuildFinger(engine::Transform* hand, engine::Transform* nails, const Finger& finger, int index,
                  const std::shared_ptr<engine::Material>& skin, const std::shared_ptr<engine::Material>& nailMaterial,
+                 const std::shared_ptr<engine::Material>& tipMaterial,
                  HandView& view)
 {
     const engine::Quaternion yaw = engine::QuaternionMath::Euler(0.f, finger.yaw, 0.f);
     GameObject* root = SceneParts::Child(hand, finger.name, Vector3(finger.x, 0.f, index == 0 ? -0.035f : 0.f), yaw);
     const float first = finger.length * 0.55f, second = finger.length - first;
     MeshBuilder near, far;
-    near.AddTube({Vector3(0.f), Vector3(0.f, 0.f, first)}, {Vector2(finger.radius * 1.08f), Vector2(finger.radius)}, 14);
-    near.AddEllipsoid(Vector3(0.f, 0.f, first), Vector3(finger.radius), 8, 14);
+    near.AddTube({Vector3(0.f), Vector3(0.f, 0.f, first)}, {Vector2(finger.radius * 1.08f), Vector2(finger.radius)}, 14, false);
     SceneParts::AddMesh(SceneParts::Child(root->GetTransform(), "Proximal"), near.Build(std::string(finger.name) + "Proximal"), {skin});
     GameObject* joint = SceneParts::Child(root->GetTransform(), "Joint", Vector3(0.f, 0.f, first),
                                           engine::QuaternionMath::Euler(6.f, 0.f, 0.f));
-    far.AddTube({Vector3(0.f), Vector3(0.f, 0.f, second)}, {Vector2(finger.radius), Vector2(finger.radius * 0.92f)}, 14);
+    far.AddTube({Vector3(0.f, 0.f, -0.004f), Vector3(0.f, 0.f, second)}, {Vector2(finger.radius * 1.02f), Vector2(finger.radius * 0.92f)}, 14, false);
     far.AddEllipsoid(Vector3(0.f, 0.f, second), Vector3(finger.radius * 0.92f), 8, 14);
     SceneParts::AddMesh(SceneParts::Child(joint->GetTransform(), "Distal"), far.Build(std::string(finger.name) + "Distal"), {skin});
 
     // The nails live under the nail container, placed where the fingertip is in the world.
     const engine::Transform* tip = joint->GetTransform();
-    const float nailStart = second - 0.0085f;
+    // The base sits on the fingertip, the tip reaching a little past its end.
+    const float nailStart = second - 0.0062f;
     NailView nail;
     for (int part = 0; part < 2; ++part)
     {
@@ -85,7 +87,7 @@ void BuildFinger(engine::Transform* hand, engine::Transform* nails, const Finger
             tip->TransformPoint(Vector3(0.f, finger.radius * 0.82f, nailStart)), tip->Rotation());
         object->GetTransform()->SetLocalScale(Vector3(finger.radius / kFingerRadius));
         auto* filter = object->AddComponent<engine::MeshFilter>();
-        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({nailMaterial});
+        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({part == 0 ? nailMaterial : tipMaterial});
         auto* collider = object->AddComponent<engine::MeshCollider>();
         (part == 0 ? nail.baseMeshView : nail.tipMeshView) = filter;
         (part == 0 ? nail.baseCollider : nail.tipCollider) = collider;
@@ -121,37 +123,41 @@ std::shared_ptr<engine::AnimatorController> ClipperController()
     return controller;
 }
 
-// Two curved jaws meeting at the cutting edge along x at the clipper's origin, a hinge behind
-// them and a lever on top; the body reaches back along -z.
+// Seen from above: the lever, a long rounded plate with a ring near its tail, over two curved
+// jaws whose edges meet across the clipper's front (its origin, along x); a pin joins them.
 void BuildClipperModel(GameObject* clipper)
 {
-    const auto steel = Shiny("ClipperSteel", Color(0.8f, 0.82f, 0.86f), 0.92f);
-    const auto lever = Shiny("ClipperLever", Color(0.7f, 0.72f, 0.76f), 0.85f);
+    const auto steel = ToolArt::Metal("ClipperSteel", ToolArt::Steel);
+    const auto lever = ToolArt::Metal("ClipperLever", Color(0.62f, 0.64f, 0.7f));
+    const auto dark = Skin("ClipperShadow", Color(0.25f, 0.26f, 0.3f), 0.6f);
     for (int jaw = 0; jaw < 2; ++jaw)
     {
         const float s = jaw == 0 ? 1.f : -1.f;
         // Each jaw turns about the hinge at the back; the upper one is the one that closes.
-        GameObject* hinge = SceneParts::Child(clipper->GetTransform(), jaw == 0 ? "UpperJaw" : "LowerJaw", Vector3(0.f, 0.f, -0.75f),
+        GameObject* hinge = SceneParts::Child(clipper->GetTransform(), jaw == 0 ? "UpperJaw" : "LowerJaw", Vector3(0.f, 0.f, -0.62f),
                                               engine::QuaternionMath::Euler(jaw == 0 ? -kJawOpenAngle : 0.f, 0.f, 0.f));
         MeshBuilder plate;
         std::vector<Vector3> centres;
         std::vector<Vector2> radii;
-        for (int i = 0; i <= 10; ++i)
+        for (int i = 0; i <= 12; ++i)
         {
-            const float t = float(i) / 10.f;
-            // Curved: the plate bows out from the hinge and meets the other at the edge.
-            centres.emplace_back(0.f, s * (0.05f * std::sin(t * 3.14159f) + 0.008f), 0.75f * t);
-            radii.emplace_back(0.1f + 0.08f * t, 0.012f);
+            const float t = float(i) / 12.f;
+            // Bowed: the jaws part toward the middle and meet again at the edge.
+            centres.emplace_back(0.f, s * (0.035f * std::sin(t * 3.14159f) + 0.006f), 0.62f * t);
+            radii.emplace_back(0.085f + 0.025f * std::sin(t * 3.14159f * 0.5f), 0.01f);
         }
-        plate.AddTube(centres, radii, 12);
+        plate.AddTube(centres, radii, 14);
         SceneParts::AddMesh(SceneParts::Child(hinge->GetTransform(), "Plate"), plate.Build(jaw == 0 ? "UpperJaw" : "LowerJaw"), {steel});
     }
-    MeshBuilder pin, bar;
-    pin.AddTube({Vector3(0.f, -0.08f, -0.75f), Vector3(0.f, 0.14f, -0.75f)}, {Vector2(0.035f), Vector2(0.035f)}, 12);
-    SceneParts::AddMesh(SceneParts::Child(clipper->GetTransform(), "Hinge"), pin.Build("ClipperHinge"), {steel});
-    bar.AddTube({Vector3(0.f, 0.15f, -0.2f), Vector3(0.f, 0.2f, -0.7f), Vector3(0.f, 0.17f, -1.35f)},
-                {Vector2(0.11f, 0.014f), Vector2(0.12f, 0.016f), Vector2(0.1f, 0.014f)}, 12);
+    MeshBuilder pin, bar, ring;
+    pin.AddTube({Vector3(0.f, -0.06f, -0.5f), Vector3(0.f, 0.12f, -0.5f)}, {Vector2(0.028f), Vector2(0.028f)}, 14);
+    SceneParts::AddMesh(SceneParts::Child(clipper->GetTransform(), "Pin"), pin.Build("ClipperPin"), {dark});
+    // The lever rises from the pin and runs back past the jaws' hinge to a rounded tail.
+    bar.AddTube({Vector3(0.f, 0.1f, -0.46f), Vector3(0.f, 0.14f, -0.7f), Vector3(0.f, 0.12f, -1.0f), Vector3(0.f, 0.09f, -1.12f)},
+                {Vector2(0.07f, 0.012f), Vector2(0.085f, 0.014f), Vector2(0.08f, 0.013f), Vector2(0.05f, 0.01f)}, 16);
     SceneParts::AddMesh(SceneParts::Child(clipper->GetTransform(), "Lever"), bar.Build("ClipperLever"), {lever});
+    ring.AddTube({Vector3(0.f, 0.135f, -0.99f), Vector3(0.f, 0.155f, -0.99f)}, {Vector2(0.025f), Vector2(0.025f)}, 14);
+    SceneParts::AddMesh(SceneParts::Child(clipper->GetTransform(), "Ring"), ring.Build("ClipperRing"), {dark});
 }
 } // namespace
 
@@ -164,9 +170,11 @@ NormalProcedure* Build(GameplayWorldRefs& world, engine::Transform* container)
     handObject->GetTransform()->SetLocalScale(Vector3(kHandScale));
     auto* view = handObject->AddComponent<HandView>();
     view->m_NailRefs = DataAssets::NailLevels();
-    const auto skin = Shiny("HandSkin", Color(0.96f, 0.78f, 0.66f), 0.2f);
-    const auto nail = Shiny("Nail", Color(0.98f, 0.84f, 0.82f), 0.75f);
-    view->m_NailMaterials = {nail};
+    const auto skin = Skin("HandSkin", Color(0.96f, 0.78f, 0.66f), 0.2f);
+    // The nail bed pink, its free edge white, both glossy.
+    const auto nail = Skin("Nail", Color(0.93f, 0.62f, 0.66f), 0.8f);
+    const auto tip = Skin("NailTip", Color(0.99f, 0.96f, 0.93f), 0.8f);
+    view->m_NailMaterials = {nail, tip};
     MeshBuilder palm;
     palm.AddEllipsoid(Vector3(0.f, 0.f, -0.045f), Vector3(0.047f, 0.013f, 0.052f), 10, 20);
     palm.AddTube({Vector3(0.f, 0.f, -0.09f), Vector3(0.f, 0.f, -0.14f)}, {Vector2(0.03f, 0.014f), Vector2(0.028f, 0.013f)}, 14);
@@ -174,7 +182,7 @@ NormalProcedure* Build(GameplayWorldRefs& world, engine::Transform* container)
     GameObject* nails = SceneParts::Child(handObject->GetTransform(), "Nails");
     world.m_NailContainer = nails->GetTransform();
     for (int i = 0; i < 5; ++i)
-        BuildFinger(handObject->GetTransform(), nails->GetTransform(), kFingers[i], i, skin, nail, *view);
+        BuildFinger(handObject->GetTransform(), nails->GetTransform(), kFingers[i], i, skin, nail, tip, *view);
     view->SetNailMesh(view->m_NailRefs->GetNailModel(0));
     world.m_HandView = view;
 
@@ -199,6 +207,9 @@ NormalProcedure* Build(GameplayWorldRefs& world, engine::Transform* container)
     cutter->m_LookTarget = SceneParts::Child(procedureObject->GetTransform(), "LookTarget",
                                              Vector3(0.f, clipper->GetTransform()->Position().y, -200.f))->GetTransform();
     procedure->m_Tool = cutter;
+    // Hidden until the nail step is shown.
+    handObject->SetActive(false);
+    procedureObject->SetActive(false);
     return procedure;
 }
 } // namespace NailKit

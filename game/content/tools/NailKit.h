@@ -16,8 +16,8 @@ namespace NailKit
 // nail cutter, which no tool kind names.
 NormalProcedure* Build(GameplayWorldRefs& world, engine::Transform* container);
 
-inline constexpr engine::Vector3 HandPosition{0.f, -20.f, -14.2f};
+inline constexpr engine::Vector3 HandPosition{0.22f, -20.f, -14.4f};
 // Where a camera looking straight down frames the hand (orthographic size NailViewSize).
-inline constexpr engine::Vector3 NailViewPoint{0.f, -17.f, -13.95f};
-inline constexpr float NailViewSize = 1.1f;
+inline constexpr engine::Vector3 NailViewPoint{0.f, -17.f, -14.2f};
+inline constexpr float NailViewSize = 1.9f;
 } // namespace NailKit

@@ -9,9 +9,12 @@
 #include "game/content/SceneParts.h"
 #include "game/content/character/CustomerLayout.h"
 #include "game/content/tools/BlackheadKit.h"
+#include "game/content/tools/FaceFixKit.h"
+#include "game/content/tools/NailKit.h"
 #include "game/content/tools/PiercingKit.h"
 #include "game/content/tools/StripKits.h"
 #include "game/content/tools/ToolArt.h"
+#include "game/content/tools/TrimmerKit.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/tools/blackheads/BlackheadsTweezer.h"
 #include "game/tools/blackheads/BlackheadsWaxStrip.h"
@@ -192,6 +195,8 @@ void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, con
     put(BuildBlackheads(container, skins));
     put(BuildLipBotox(container));
     put(BuildPiercing(container));
+    put(TrimmerKit::Build(container));
+    put(FaceFixKit::Build(container));
     for (int i = 0; i < ToolTypeCount; ++i)
         if (!world.m_Tools[size_t(i)])
         {
@@ -207,6 +212,8 @@ void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, con
             tool->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
     if (auto* blackheads = dynamic_cast<BlackheadsTweezer*>(world.m_Tools[size_t(ToolType::Tool6)]->CurrentTool()); blackheads && blackheads->m_MaskStrip)
         blackheads->m_MaskStrip->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
+    // The nail step has no tool kind: its hand and cutter wait hidden until a stage shows them.
+    NailKit::Build(world, container);
     GameObject* diy = GameObject::Create("DiyEyeMakeUp", container);
     auto* diyProcedure = diy->AddComponent<NormalProcedure>();
     diyProcedure->m_ToolType = ToolType::Tool2;

@@ -5,6 +5,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/tools/BlackheadKit.h"
 #include "game/content/tools/ToolArt.h"
+#include "game/content/tools/TrimmerKit.h"
 
 #include <cmath>
 
@@ -15,43 +16,19 @@ using engine::Vector3;
 
 namespace
 {
-// A pen-shaped trimmer with a toothed head at the origin.
+// The eyebrow trimmer's and the eyebrow tweezer's looks, as templates.
 GameObject* TrimmerModel(const std::string& name, const Color& tint)
 {
-    GameObject* root = ToolArt::Template(name);
-    MeshBuilder body, teeth;
-    body.AddTube({Vector3(0.f, 0.08f, 0.f), Vector3(0.f, 0.2f, 0.f), Vector3(0.f, 0.62f, 0.f), Vector3(0.f, 0.7f, 0.f)},
-                 {Vector2(0.03f), Vector2(0.045f), Vector2(0.05f), Vector2(0.035f)}, 14);
-    for (int i = 0; i < 7; ++i)
-        teeth.AddBox(Vector3(-0.03f + 0.01f * float(i), 0.05f, 0.f), Vector3(0.003f, 0.03f, 0.01f));
-    SceneParts::AddMesh(GameObject::Create("Body", root->GetTransform()), body.Build(name + "Body"), {ToolArt::Metal(name, tint)});
-    SceneParts::AddMesh(GameObject::Create("Teeth", root->GetTransform()), teeth.Build(name + "Teeth"),
-                        {ToolArt::Metal(name + "Teeth", ToolArt::Steel)});
-    return root;
+    GameObject* model = TrimmerKit::EyebrowTrimmerModel(ToolArt::Holder(), name, ToolArt::Metal(name, tint));
+    model->SetActive(false);
+    return model;
 }
 
-// The eyebrow tweezer's look: two slanted blades as a skinned mesh on the model's first child,
-// whose blend shape 0 at 100 opens them.
 GameObject* SlantTweezerModel(const std::string& name, const Color& tint)
 {
-    GameObject* root = ToolArt::Template(name);
-    MeshBuilder blades;
-    for (float s : {1.f, -1.f})
-        blades.AddTube({Vector3(0.f, 0.6f, 0.f), Vector3(s * 0.02f, 0.3f, 0.f), Vector3(s * 0.004f, 0.f, 0.f)},
-                       {Vector2(0.018f, 0.005f), Vector2(0.016f, 0.005f), Vector2(0.008f, 0.003f)}, 8);
-    auto mesh = blades.Build(name + "Blades");
-    std::vector<Vector3> open(size_t(mesh->VertexCount()));
-    for (size_t i = 0; i < open.size(); ++i)
-    {
-        const Vector3 v = mesh->Vertices()[i];
-        open[i] = Vector3((v.x >= 0.f ? 1.f : -1.f) * 0.03f * (1.f - v.y / 0.6f), 0.f, 0.f);
-    }
-    mesh->AddBlendShapeFrame("Open", 100.f, open);
-    GameObject* model = GameObject::Create("Blades", root->GetTransform());
-    auto* renderer = model->AddComponent<engine::SkinnedMeshRenderer>();
-    renderer->SetSharedMesh(mesh);
-    renderer->SetSharedMaterial(ToolArt::Metal(name, tint));
-    return root;
+    GameObject* model = TrimmerKit::TweezerModel(ToolArt::Holder(), name, ToolArt::Metal(name, tint));
+    model->SetActive(false);
+    return model;
 }
 
 // A make-up brush: a slim handle and a soft tuft at the origin.

@@ -8,12 +8,15 @@
 #include "game/content/MeshBuilder.h"
 #include "game/content/SceneParts.h"
 #include "game/content/character/CustomerLayout.h"
+#include "game/content/tools/ToolArt.h"
+#include "game/content/tools/ToolScene.h"
 #include "game/tools/framework/TrimmerProcedure.h"
 #include "game/tools/trimmers/BeardTrimmer.h"
 #include "game/tools/trimmers/EyebrowTrimmer.h"
 #include "game/tools/trimmers/EyebrowTweezer.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 using engine::Color;
 using engine::GameObject;
@@ -24,18 +27,33 @@ namespace Shaders = engine::BuiltinShaders;
 namespace
 {
 const Vector3 kFace = CustomerLayout::FaceCentre;
-// The depth the tools wait at, in front of the face; the cutting bodies reach through it.
-constexpr float kDepth = 4.6f;
+// The tools wait a little right of the face's middle: further out the camera rig would turn
+// after them (its dead band reaches 0.33 to the right).
+constexpr float kDepth = ToolScene::ToolDepth;
 // Cutting bodies run along the view (z) so they meet the hair at any depth of the face.
 constexpr float kReach = 3.f;
 // The face's framing spans y down to about -3.9; the tools' box reaches down to it.
 const Vector3 kBoxLowerOffset{0.f, 2.f, 0.f};
-
-std::shared_ptr<engine::Material> Shiny(const std::string& name, const Color& color, float smoothness)
+// Plastic: lit and a little glossy.
+std::shared_ptr<engine::Material> Plastic(const std::string& name, const Color& color)
 {
     auto material = SceneParts::NewMaterial(Shaders::Standard, name, color);
-    material->SetFloat("_Smoothness", smoothness);
+    material->SetFloat("_Smoothness", 0.5f);
     return material;
+}
+
+// The pose a model rests in beside the face, cutting end down and to the left, top toward the
+// camera, as it would point at the look target; the held tool turns it from there.
+const engine::Quaternion& RestPose()
+{
+    static const engine::Quaternion pose =
+        engine::QuaternionMath::LookRotation(glm::normalize(Vector3(-0.4f, -0.92f, 0.f)), Vector3(0.f, 0.f, -1.f));
+    return pose;
+}
+
+GameObject* ModelRoot(engine::Transform* parent, const std::string& name)
+{
+    return SceneParts::Child(parent, name, Vector3(0.f), RestPose());
 }
 
 void AddPart(GameObject* parent, const std::string& name, const MeshBuilder& mesh, const std::shared_ptr<engine::Material>& material)
@@ -83,7 +101,7 @@ void Place(AbstractTool& tool, engine::Transform* part, const Vector3& start, co
 GameObject* Trail(engine::Transform* parent)
 {
     GameObject* trail = SceneParts::Child(parent, "GoldenTrail");
-    SceneParts::AddBurst(trail, Color(1.f, 0.85f, 0.3f), 0, 0.05f, nullptr);
+    ToolArt::AddGoldenTrail(trail);
     trail->SetActive(false);
     return trail;
 }
@@ -112,14 +130,13 @@ EyebrowTweezer* BuildTweezer(engine::Transform* procedure)
     tips->SetRadius(0.035f);
     tips->SetHeight(kReach);
     tips->SetIsTrigger(true);
-    const auto steel = Shiny("TweezerSteel", Color(0.78f, 0.8f, 0.84f), 0.85f);
+    const auto steel = ToolArt::Metal("TweezerSteel", ToolArt::Steel);
     GameObject* model = TrimmerKit::TweezerModel(part->GetTransform(), "DefaultSkin", steel);
     tweezer->m_ToolModel = model->GetTransform();
     tweezer->m_TweezerModel = model->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::SkinnedMeshRenderer>();
     tweezer->m_GoldenTrailParticle = Trail(part->GetTransform())->GetTransform();
-    tweezer->m_HairTweezParticle = SceneParts::AddBurst(SceneParts::Child(object->GetTransform(), "PluckPuff"),
-                                                        Color(1.f, 1.f, 1.f, 0.85f), 0, 0.07f, nullptr);
-    Place(*tweezer, part->GetTransform(), Vector3(0.55f, kFace.y + 0.05f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
+    tweezer->m_HairTweezParticle = ToolArt::AddPuff(SceneParts::Child(object->GetTransform(), "PluckPuff"), Color(1.f, 1.f, 1.f, 0.85f), 0, 0.07f);
+    Place(*tweezer, part->GetTransform(), Vector3(0.3f, kFace.y - 0.05f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
     object->SetActive(false);
     return tweezer;
 }
@@ -131,15 +148,14 @@ EyebrowTrimmer* BuildEyebrowTrimmer(engine::Transform* procedure)
     engine::Rigidbody* body = nullptr;
     GameObject* part = MovingPart(object->GetTransform(), "Trimmer", Vector3(2.6f, kFace.y + 0.4f, kDepth), body);
     trimmer->m_ToolRigidbody = body;
-    const auto plastic = Shiny("EyebrowTrimmerBody", Color(0.86f, 0.36f, 0.55f), 0.55f);
+    const auto plastic = Plastic("EyebrowTrimmerBody", Color(0.86f, 0.36f, 0.55f));
     GameObject* model = TrimmerKit::EyebrowTrimmerModel(part->GetTransform(), "DefaultSkin", plastic);
     trimmer->m_ToolModel = model->GetTransform();
     trimmer->toolMaterials = {plastic};
     TrimmerBodies(*trimmer, part->GetTransform(), 0.028f);
     trimmer->m_GoldenTrailParticle = Trail(part->GetTransform())->GetTransform();
-    trimmer->m_EyebrowParticle = SceneParts::AddBurst(SceneParts::Child(object->GetTransform(), "HairBits"),
-                                                      Color(0.16f, 0.11f, 0.08f), 0, 0.025f, nullptr);
-    Place(*trimmer, part->GetTransform(), Vector3(0.95f, kFace.y + 0.45f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
+    trimmer->m_EyebrowParticle = ToolArt::AddPuff(SceneParts::Child(object->GetTransform(), "HairBits"), Color(0.16f, 0.11f, 0.08f), 0, 0.025f);
+    Place(*trimmer, part->GetTransform(), Vector3(0.3f, kFace.y + 0.72f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
     trimmer->m_Tweezer = BuildTweezer(procedure);
     return trimmer;
 }
@@ -158,9 +174,8 @@ BeardTrimmer* BuildBeardTrimmer(engine::Transform* procedure)
             trimmer->toolMaterials.push_back(material);
     TrimmerBodies(*trimmer, part->GetTransform(), 0.11f);
     trimmer->m_GoldenTrailParticle = Trail(part->GetTransform())->GetTransform();
-    trimmer->m_EyebrowParticle = SceneParts::AddBurst(SceneParts::Child(object->GetTransform(), "HairBits"),
-                                                      Color(0.16f, 0.11f, 0.08f), 0, 0.03f, nullptr);
-    Place(*trimmer, part->GetTransform(), Vector3(1.f, kFace.y - 0.55f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
+    trimmer->m_EyebrowParticle = ToolArt::AddPuff(SceneParts::Child(object->GetTransform(), "HairBits"), Color(0.16f, 0.11f, 0.08f), 0, 0.03f);
+    Place(*trimmer, part->GetTransform(), Vector3(0.3f, kFace.y - 0.6f, kDepth), kFace + Vector3(-2.5f, -6.f, 0.f));
     return trimmer;
 }
 } // namespace
@@ -169,9 +184,9 @@ namespace TrimmerKit
 {
 GameObject* EyebrowTrimmerModel(engine::Transform* parent, const std::string& name, const std::shared_ptr<engine::Material>& body)
 {
-    GameObject* root = SceneParts::Child(parent, name);
-    const auto silver = Shiny(name + "Head", Color(0.82f, 0.84f, 0.88f), 0.9f);
-    const auto dark = Shiny(name + "Button", Color(0.16f, 0.16f, 0.18f), 0.4f);
+    GameObject* root = ModelRoot(parent, name);
+    const auto silver = ToolArt::Metal(name + "Head", ToolArt::Steel);
+    const auto dark = Plastic(name + "Button", Color(0.16f, 0.16f, 0.18f));
     MeshBuilder pen;
     pen.AddTube({Vector3(0.f, 0.f, -0.22f), Vector3(0.f, 0.f, -0.5f), Vector3(0.f, 0.f, -1.2f), Vector3(0.f, 0.f, -1.45f)},
                 {Vector2(0.07f), Vector2(0.085f), Vector2(0.085f), Vector2(0.072f)}, 20);
@@ -192,7 +207,7 @@ GameObject* EyebrowTrimmerModel(engine::Transform* parent, const std::string& na
 
 GameObject* TweezerModel(engine::Transform* parent, const std::string& name, const std::shared_ptr<engine::Material>& metal)
 {
-    GameObject* root = SceneParts::Child(parent, name);
+    GameObject* root = ModelRoot(parent, name);
     GameObject* blades = SceneParts::Child(root->GetTransform(), "Blades");
     MeshBuilder mesh;
     constexpr float kLength = 1.1f;
@@ -227,16 +242,18 @@ GameObject* TweezerModel(engine::Transform* parent, const std::string& name, con
     auto* renderer = blades->AddComponent<engine::SkinnedMeshRenderer>();
     renderer->SetSharedMesh(built);
     renderer->SetSharedMaterials({metal});
+    // Authored open, as the tweezer waits.
+    renderer->SetBlendShapeWeight(0, 100.f);
     AddPart(root, "Hinge", hinge, metal);
     return root;
 }
 
 GameObject* BeardTrimmerModel(engine::Transform* parent, const std::string& name)
 {
-    GameObject* root = SceneParts::Child(parent, name);
-    const auto black = Shiny(name + "Body", Color(0.07f, 0.07f, 0.08f), 0.45f);
-    const auto silver = Shiny(name + "Blade", Color(0.8f, 0.82f, 0.86f), 0.9f);
-    const auto guard = Shiny(name + "Guard", Color(0.28f, 0.29f, 0.31f), 0.3f);
+    GameObject* root = ModelRoot(parent, name);
+    const auto black = Plastic(name + "Body", Color(0.07f, 0.07f, 0.08f));
+    const auto silver = ToolArt::Metal(name + "Blade", ToolArt::Steel);
+    const auto guard = Plastic(name + "Guard", Color(0.28f, 0.29f, 0.31f));
     MeshBuilder body;
     body.AddTube({Vector3(0.f, 0.f, -0.16f), Vector3(0.f, 0.f, -0.45f), Vector3(0.f, 0.f, -1.1f), Vector3(0.f, 0.f, -1.3f)},
                  {Vector2(0.17f, 0.1f), Vector2(0.15f, 0.11f), Vector2(0.13f, 0.1f), Vector2(0.1f, 0.08f)}, 20);
