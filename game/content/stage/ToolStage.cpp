@@ -10,6 +10,7 @@
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Light.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -198,6 +199,8 @@ void ToolStage::StartLevel(LevelDataPtr level)
 {
     GameplayController& gameplay = Gameplay();
     GameManager& manager = Manager();
+    // The level before may still have its first tool to show: that call goes with it.
+    engine::Tweens::Kill(&gameplay);
     if (m_Customer)
     {
         gameplay.ResetGame();

@@ -18,43 +18,18 @@
 #include "game/tools/piercing/PiercingGun.h"
 #include "game/tools/piercing/PiercingPoint.h"
 #include "game/tools/waxstrip/WaxStrip.h"
+#include "tests/game/tools/StageSupport.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <limits>
 
-#include <functional>
 
 namespace
 {
-// Four minutes of play at most, as the stage's own run allows.
-constexpr int kMaxFrames = 7200;
-
-ToolStage* Play(std::vector<ToolType> tools, bool play = true)
-{
-    ToolStageOptions options;
-    options.tools = std::move(tools);
-    options.play = play;
-    return ToolStage::Build(options);
-}
-
-template <class T> T* Shown(ToolStage& stage, ToolType type)
-{
-    AbstractProcedure* procedure = stage.Gameplay().CurrentTool();
-    return procedure && stage.Gameplay().CurrentToolType() == type ? dynamic_cast<T*>(procedure->CurrentTool()) : nullptr;
-}
-
-// Steps until `done` holds (checked after every frame); false when it never did.
-bool StepUntil(engine::TestWorld& world, const std::function<bool()>& done, int maxFrames = kMaxFrames)
-{
-    for (int frame = 0; frame < maxFrames; ++frame)
-    {
-        world.Step();
-        if (done())
-            return true;
-    }
-    return false;
-}
+using stage_support::Play;
+using stage_support::Shown;
+using stage_support::StepUntil;
 
 float MakeupFloat(ToolStage& stage, const char* name)
 {

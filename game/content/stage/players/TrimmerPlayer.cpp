@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render3d/MeshFilter.h"
 #include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Mesh.h"
 #include "game/character/beard/CharacterBeard.h"
 #include "game/character/face/CharacterEyebrow.h"
 #include "game/dayloop/GameplayController.h"
@@ -12,6 +13,7 @@
 #include "game/tools/trimmers/EyebrowTweezer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -21,8 +23,14 @@ namespace
 constexpr float kFeel = 0.0025f;
 constexpr float kPullSpeed = 40.f;
 // Screen pixels the clipper's path keeps from the kept brow.
-constexpr float kBrowClearance = 16.f;
+constexpr float kBrowClearance = 22.f;
 constexpr float kArrived = 6.f;
+// Frames on a hair before the clipper rubs over it, and how far the rub reaches (pixels).
+constexpr int kRubAfter = 4;
+constexpr float kRubRadius = 14.f;
+// How far below the brow line the way round their inner ends goes (metres in the rig, which
+// is life-size).
+constexpr float kUnderBrows = 0.012f;
 // A row's end counts as reached within a third of the beard clipper's width.
 constexpr float kRowArrived = 24.f;
 
@@ -32,6 +40,15 @@ constexpr float kRowArrived = 24.f;
 engine::Vector2 AtDepth(const StageView& view, const engine::Vector3& point, float depth)
 {
     return view.Screen(engine::Vector3(point.x, point.y, depth));
+}
+
+// Where the clipper's cutting line (its part's forward axis, which leans toward the camera's
+// eye) meets the depth `z`: what it cuts there.
+engine::Vector3 Reach(const engine::Transform& tool, float z)
+{
+    const engine::Vector3 forward = tool.Forward();
+    const engine::Vector3 at = tool.Position();
+    return std::abs(forward.z) > 1e-4f ? at + forward * ((z - at.z) / forward.z) : at;
 }
 
 // Where a hair is drawn: the middle of its renderer's bounds.
@@ -51,7 +68,8 @@ float DistanceToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b)
 }
 
 // A steady stroke toward the target, a third of the way each frame: the rig turns after the
-// clipper as it crosses the face, and a steady hand keeps the stroke on its row meanwhile.
+// clipper as it crosses the face and the part leans as it goes, so a steady hand that closes in
+// keeps on its mark where a quick one would circle it.
 float Glide(const StageView& view, engine::TouchScript& finger, engine::Vector2 at, engine::Vector2 target)
 {
     const float gain = kFeel * view.PixelsPerUnit();
@@ -89,8 +107,41 @@ void TrimmerPlayer::Play(const StageView& view, engine::TouchScript& finger)
 
 bool TrimmerPlayer::CrossesBrow(engine::Vector2 from, engine::Vector2 to) const
 {
+    // A hair growing from the brow's edge is reached up to its end without crossing: the last
+    // stretch of the way, next to the hair, does not count.
+    const float length = glm::length(to - from);
+    if (length <= kBrowClearance)
+        return false;
+    const engine::Vector2 end = to - (to - from) * (kBrowClearance / length);
     return std::any_of(m_Brow.begin(), m_Brow.end(),
-                       [&](engine::Vector2 point) { return DistanceToSegment(point, from, to) < kBrowClearance; });
+                       [&](engine::Vector2 point) { return DistanceToSegment(point, from, end) < kBrowClearance; });
+}
+
+engine::Vector3 TrimmerPlayer::AimAt(const CharacterEyebrow& rig, const engine::GameObject& hair)
+{
+    // The end of the hair furthest from the kept brow, in the rig's own space so that a tilt of
+    // the head carries it along: there the clipper takes the hair and keeps off the brow.
+    const auto cached = m_Aims.find(&hair);
+    if (cached != m_Aims.end())
+        return rig.GetTransform()->TransformPoint(cached->second);
+    const engine::Transform* space = rig.GetTransform();
+    engine::Vector3 aim = space->InverseTransformPoint(Seen(hair));
+    float furthest = -1.f;
+    if (const auto* filter = hair.GetComponent<engine::MeshFilter>(); filter && filter->SharedMesh())
+        for (const engine::Vector3& vertex : filter->SharedMesh()->Vertices())
+        {
+            const engine::Vector3 local = space->InverseTransformPoint(filter->GetTransform()->TransformPoint(vertex));
+            float nearest = std::numeric_limits<float>::max();
+            for (const engine::Vector3& kept : m_BrowLocal)
+                nearest = std::min(nearest, glm::length(engine::Vector2(local - kept)));
+            if (nearest > furthest)
+            {
+                furthest = nearest;
+                aim = local;
+            }
+        }
+    m_Aims[&hair] = aim;
+    return space->TransformPoint(aim);
 }
 
 void TrimmerPlayer::Trim(const StageView& view, engine::TouchScript& finger, EyebrowTrimmer& trimmer)
@@ -100,60 +151,96 @@ void TrimmerPlayer::Trim(const StageView& view, engine::TouchScript& finger, Eye
     if (!rig || !tool || !trimmer.isAllSet)
         return;
     const float depth = tool->Position().z;
+    const float face = rig->GetTransform()->Position().z;
+    const engine::Transform* kept = rig->m_FinalEyebrowsContainer.Get();
+    if (m_BrowLocal.empty() && kept)
+        for (const engine::MeshFilter* filter : kept->GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(false))
+            if (filter->SharedMesh())
+                for (const engine::Vector3& vertex : filter->SharedMesh()->Vertices())
+                    m_BrowLocal.push_back(rig->GetTransform()->InverseTransformPoint(filter->GetTransform()->TransformPoint(vertex)));
     // The kept brow as it is drawn now (the head turns on a wrong move).
-    if (m_BrowFrames-- <= 0)
-    {
-        m_Brow.clear();
-        m_BrowFrames = 10;
-        if (const engine::Transform* kept = rig->m_FinalEyebrowsContainer.Get())
-            for (const engine::MeshFilter* filter : kept->GetGameObject()->GetComponentsInChildren<engine::MeshFilter>(false))
-                if (filter->SharedMesh())
-                    for (const engine::Vector3& vertex : filter->SharedMesh()->Vertices())
-                        m_Brow.push_back(AtDepth(view, filter->GetTransform()->TransformPoint(vertex), tool->Position().z));
-    }
-    const engine::Vector2 at = view.Screen(*tool);
+    m_Brow.clear();
+    for (const engine::Vector3& local : m_BrowLocal)
+        m_Brow.push_back(AtDepth(view, rig->GetTransform()->TransformPoint(local), depth));
+    const engine::Vector2 at = AtDepth(view, Reach(*tool, face), depth);
     SetPhase("trim");
     if (!finger.IsDown())
     {
         if (finger.Done())
-            PressAt(finger, at);
+            PressAt(finger, view.Screen(*tool));
         return;
     }
     const engine::Transform* extra = rig->m_ExtraEyebrowsContainer.Get();
     if (!extra)
         return;
-    // The nearest hair the clipper can reach without crossing the brow; a sloppy player takes
-    // the nearest one whatever lies between.
-    engine::Vector2 best(0.f), bestAny(0.f);
-    float bestDistance = std::numeric_limits<float>::max(), anyDistance = bestDistance;
-    for (int i = 0; i < extra->ChildCount(); ++i)
+    // The hair being worked on stays the target until it is cut.
+    const engine::GameObject* chosen = m_Target.Get();
+    if (chosen && (chosen->IsDestroyPending() || !chosen->ActiveInHierarchy() || chosen->GetTransform()->Parent() != extra))
+        chosen = nullptr;
+    if (!chosen)
     {
-        const engine::GameObject* hair = extra->GetChild(i)->GetGameObject();
-        if (hair->IsDestroyPending() || !hair->ActiveInHierarchy())
-            continue;
-        const engine::Vector2 seen = AtDepth(view, Seen(*hair), depth);
-        const float distance = glm::length(seen - at);
-        if (distance < anyDistance)
+        // The nearest hair the clipper can reach without crossing the brow; a sloppy player
+        // takes the nearest one whatever lies between. When every hair left lies across the
+        // brow, the clipper goes round its inner end, between the brows, first.
+        const engine::GameObject* clear = nullptr;
+        const engine::GameObject* any = nullptr;
+        float clearDistance = std::numeric_limits<float>::max(), anyDistance = clearDistance;
+        for (int i = 0; i < extra->ChildCount(); ++i)
         {
-            anyDistance = distance;
-            bestAny = seen;
+            const engine::GameObject* hair = extra->GetChild(i)->GetGameObject();
+            if (hair->IsDestroyPending() || !hair->ActiveInHierarchy())
+                continue;
+            const engine::Vector2 seen = AtDepth(view, m_Sloppy ? Seen(*hair) : AimAt(*rig, *hair), depth);
+            const float distance = glm::length(seen - at);
+            if (distance < anyDistance)
+            {
+                anyDistance = distance;
+                any = hair;
+            }
+            if (distance < clearDistance && (m_Sloppy || !CrossesBrow(at, seen)))
+            {
+                clearDistance = distance;
+                clear = hair;
+            }
         }
-        if (distance < bestDistance && (m_Sloppy || !CrossesBrow(at, seen)))
+        if (!any)
+            return;
+        if (!clear)
         {
-            bestDistance = distance;
-            best = seen;
+            // Round the brows' inner ends: to the point between them at brow height and on to
+            // one over the nose below it (or the other way from below), then look again.
+            const engine::Transform* space = rig->GetTransform();
+            const bool below = space->InverseTransformPoint(Reach(*tool, face)).y < 0.f;
+            const engine::Vector3 level = space->Position();
+            const engine::Vector3 under = space->TransformPoint(engine::Vector3(0.f, -kUnderBrows, 0.f));
+            const engine::Vector3 way[2] = {below ? under : level, below ? level : under};
+            if (m_Waypoint < 2)
+            {
+                const engine::Vector2 point = AtDepth(view, way[m_Waypoint], depth);
+                if (glm::length(point - at) < kArrived * 3.f)
+                    ++m_Waypoint;
+                else
+                    Glide(view, finger, at, point);
+                return;
+            }
+            // Round already and still nothing clear: straight on.
+            clear = any;
         }
+        m_Waypoint = 0;
+        chosen = clear;
+        m_Target = const_cast<engine::GameObject*>(clear);
+        m_Rubbing = 0;
     }
-    if (anyDistance == std::numeric_limits<float>::max())
-        return;
-    engine::Vector2 target = bestDistance < std::numeric_limits<float>::max() ? best : bestAny;
-    // Every hair left lies across the brow: round its inner end, between the brows.
-    if (bestDistance == std::numeric_limits<float>::max())
+    engine::Vector2 target = AtDepth(view, m_Sloppy ? Seen(*chosen) : AimAt(*rig, *chosen), depth);
+    // On a hair that does not give at once, rub small circles over it.
+    if (m_Rubbing > 0 || glm::length(target - at) < kArrived * 3.f)
+        ++m_Rubbing;
+    if (m_Rubbing > kRubAfter)
     {
-        const engine::Vector2 between = AtDepth(view, rig->GetTransform()->Position(), depth);
-        target = glm::length(between - at) > kArrived ? between : bestAny;
+        const float angle = float(m_Rubbing) * 0.9f;
+        target += engine::Vector2(std::cos(angle), std::sin(angle)) * kRubRadius;
     }
-    Steer(view, finger, at, target, kFeel);
+    Glide(view, finger, at, target);
 }
 
 void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, EyebrowTweezer& tweezer)
@@ -162,18 +249,18 @@ void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, Ey
     const CharacterEyebrow* rig = tweezer.eyebrow.Get();
     if (!tool || !rig || !tweezer.isAllSet)
         return;
-    const engine::Vector2 at = view.Screen(*tool);
+    const engine::Vector2 at = AtDepth(view, Reach(*tool, rig->GetTransform()->Position().z), tool->Position().z);
     if (Phase() != "pluck")
     {
         // The hold that brought the trimmer does not carry over to the tweezer.
         SetPhase("pluck");
-        PressAt(finger, at);
+        PressAt(finger, view.Screen(*tool));
         return;
     }
     if (!finger.IsDown())
     {
         if (finger.Done())
-            PressAt(finger, at);
+            PressAt(finger, view.Screen(*tool));
         return;
     }
     // The tips closed on a hair: pull, any way will do.
@@ -197,7 +284,7 @@ void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, Ey
                 target = seen;
             }
     if (best < std::numeric_limits<float>::max())
-        Steer(view, finger, at, target, kFeel);
+        Glide(view, finger, at, target);
 }
 
 void TrimmerPlayer::TrimBeard(const StageView& view, engine::TouchScript& finger, BeardTrimmer& trimmer)
@@ -207,14 +294,14 @@ void TrimmerPlayer::TrimBeard(const StageView& view, engine::TouchScript& finger
         return;
     if (Phase() == "rest")
         return;
-    const engine::Vector2 at = view.Screen(*tool);
+    const float depth = tool->Position().z;
+    const engine::Vector2 at = AtDepth(view, Reach(*tool, m_BeardDepth), depth);
     if (trimmer.isComplete)
     {
         SetPhase("rest");
         Lift(finger);
         return;
     }
-    const float depth = tool->Position().z;
     if (m_RowIndex >= m_Rows.size())
     {
         // A pass of rows over what still stands of the beard (in the face's plane), a little
@@ -224,14 +311,20 @@ void TrimmerPlayer::TrimBeard(const StageView& view, engine::TouchScript& finger
         engine::Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         const CharacterBeard* beard = trimmer.m_Beard.Get();
         const engine::Transform* standing = beard ? beard->m_BeardContainer.Get() : nullptr;
+        float depthSum = 0.f;
+        int standingCount = 0;
         if (standing)
             for (const engine::Ref<engine::BoxCollider>& strand : trimmer.m_TotalExtraBeardHairs)
                 if (const engine::BoxCollider* live = strand.Get(); live && live->GetTransform()->IsChildOf(standing))
                 {
-                    const engine::Vector2 at(live->GetTransform()->Position());
-                    low = glm::min(low, at);
-                    high = glm::max(high, at);
+                    const engine::Vector3 position = live->GetTransform()->Position();
+                    low = glm::min(low, engine::Vector2(position));
+                    high = glm::max(high, engine::Vector2(position));
+                    depthSum += position.z;
+                    ++standingCount;
                 }
+        if (standingCount > 0)
+            m_BeardDepth = depthSum / float(standingCount);
         if (low.x > high.x)
         {
             // Nothing left standing: the last strands are falling; let go and wait.
@@ -253,7 +346,7 @@ void TrimmerPlayer::TrimBeard(const StageView& view, engine::TouchScript& finger
     if (!finger.IsDown())
     {
         if (finger.Done())
-            PressAt(finger, at);
+            PressAt(finger, view.Screen(*tool));
         return;
     }
     const engine::Vector2 row = m_Rows[m_RowIndex];

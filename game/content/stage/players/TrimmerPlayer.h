@@ -1,12 +1,21 @@
 #pragma once
 #include "engine/math/MathTypes.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "game/content/stage/StagePlayer.h"
 
+#include <unordered_map>
 #include <vector>
 
 class BeardTrimmer;
+class CharacterEyebrow;
 class EyebrowTrimmer;
 class EyebrowTweezer;
+
+namespace engine
+{
+class GameObject;
+}
 
 // Plays the Tool1 chain. With the eyebrow trimmer it holds and rubs the clipper from one extra
 // hair to the next ("trim"), going round the inner end of a brow rather than across it (a
@@ -25,11 +34,20 @@ private:
     void TrimBeard(const StageView& view, engine::TouchScript& finger, BeardTrimmer& trimmer);
     // Whether the straight way from `from` to `to` on screen passes over the kept brow.
     bool CrossesBrow(engine::Vector2 from, engine::Vector2 to) const;
+    // Where on a hair the clipper goes, in the world.
+    engine::Vector3 AimAt(const CharacterEyebrow& rig, const engine::GameObject& hair);
 
     bool m_Sloppy;
     std::vector<engine::Vector2> m_Brow;
+    std::vector<engine::Vector3> m_BrowLocal;
+    std::unordered_map<const engine::GameObject*, engine::Vector3> m_Aims;
+    engine::Ref<engine::GameObject> m_Target;
+    int m_Rubbing = 0;
+    // The next waypoint round the brows' inner ends, 2 when none is left to go to.
+    int m_Waypoint = 0;
     std::vector<engine::Vector2> m_Rows;
     size_t m_RowIndex = 0;
     int m_PullFrames = 0;
-    int m_BrowFrames = 0;
+    // The beard's mean depth, where the clipper's line is lined up with the strands.
+    float m_BeardDepth = 5.5f;
 };

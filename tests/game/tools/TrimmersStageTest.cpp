@@ -1,0 +1,158 @@
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/character/CharacterControls.h"
+#include "game/character/MaleCharacterControls.h"
+#include "game/character/beard/BeardHairMono.h"
+#include "game/character/beard/CharacterBeard.h"
+#include "game/character/face/CharacterEyebrow.h"
+#include "game/content/stage/players/TrimmerPlayer.h"
+#include "game/core/PhysicsCollisionStarted.h"
+#include "game/core/PhysicsTriggerStarted.h"
+#include "game/tools/framework/TrimmerProcedure.h"
+#include "game/tools/trimmers/BeardTrimmer.h"
+#include "game/tools/trimmers/EyebrowTrimmer.h"
+#include "game/tools/trimmers/EyebrowTweezer.h"
+#include "tests/game/tools/StageSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using stage_support::StepUntil;
+
+constexpr int kWoman = 2;
+constexpr int kMan = 6;
+
+TrimmerProcedure& Chain(ToolStage& stage)
+{
+    return *static_cast<TrimmerProcedure*>(stage.Gameplay().FindProcedureObject(ToolType::Tool1));
+}
+EyebrowTrimmer& Trimmer(ToolStage& stage)
+{
+    return *static_cast<EyebrowTrimmer*>(Chain(stage).m_Tools[0].Get());
+}
+BeardTrimmer& Beard(ToolStage& stage)
+{
+    return *static_cast<BeardTrimmer*>(Chain(stage).m_Tools[1].Get());
+}
+
+int Count(ToolStage& stage, const std::string& name)
+{
+    int count = 0;
+    for (const ToolStage::Event& event : stage.Events())
+        count += event.name == name ? 1 : 0;
+    return count;
+}
+
+int Shown(const engine::Transform* container)
+{
+    return container ? int(container->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(false).size()) : 0;
+}
+
+// A Tool1 level whose brows have extra hair and stray hairs as asked, on a fresh customer.
+void StartTrimmerLevel(ToolStage& stage, bool extra, bool strays)
+{
+    LevelDataPtr level = ToolStage::MakeLevel({ToolType::Tool1});
+    level->rawEyebrow = extra ? 1 : -1;
+    level->tweezerEyebrows = strays ? 1 : -1;
+    stage.StartLevel(level);
+}
+
+// The chain on the stage as a table of customers, each played by the stage's players only.
+TEST(TrimmersStage, TheChainServesEachCustomerAndCompletesOnce)
+{
+    struct Case
+    {
+        const char* name;
+        int customer;
+        bool extra, strays;
+    };
+    const Case cases[] = {
+        {"extra and stray hair", kWoman, true, true},
+        {"extra hair only", kWoman, true, false},
+        {"neither", kWoman, false, false},
+        {"a man", kMan, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine::TestWorld world(5);
+        ToolStage* stage = stage_support::Play({ToolType::Tool1}, true, c.customer);
+        StartTrimmerLevel(*stage, c.extra, c.strays);
+        ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); })) << "the chain never finished";
+        EXPECT_EQ(Count(*stage, "tool_completed"), 1);
+        const CharacterEyebrow& rig = *stage->Gameplay().eyebrow;
+        const bool woman = c.customer == kWoman;
+        const bool trims = woman && c.extra, plucks = woman && c.strays;
+        EXPECT_EQ(stage->FrameOf("trim", ToolType::Tool1) >= 0, trims || !woman);
+        EXPECT_EQ(stage->FrameOf("pluck", ToolType::Tool1) >= 0, plucks);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ToolUnlocked8", 0), plucks ? 1 : 0);
+        // Cut hairs are destroyed, plucked ones hidden; the trimming score was stored.
+        EXPECT_EQ(rig.m_ExtraEyebrowsContainer ? rig.m_ExtraEyebrowsContainer->ChildCount() : 0, 0);
+        EXPECT_EQ(Shown(rig.m_TweezerEyebrowsContainer.Get()), 0);
+        const float score = stage->Gameplay().m_FinalEyebrowProgress;
+        if (trims)
+        {
+            EXPECT_GT(score, 0.5f);
+            EXPECT_LE(score, 1.f);
+        }
+        if (!woman)
+        {
+            // The eyebrow trimmer passes at once; the beard is trimmed to the end and gone.
+            const BeardTrimmer& beard = Beard(*stage);
+            EXPECT_TRUE(beard.isComplete);
+            for (const engine::Ref<engine::BoxCollider>& strand : beard.m_TotalExtraBeardHairs)
+                EXPECT_FALSE(strand) << "a strand outlived the beard's completion";
+        }
+        if (!c.extra && !c.strays)
+        {
+            EXPECT_EQ(stage->FrameOf("tool_completed", ToolType::Tool1), stage->FrameOf("tool_shown", ToolType::Tool1))
+                << "a brow with nothing to do completes inside the show";
+        }
+    }
+}
+
+// A sloppy player rubs straight through the kept brow: the margin's touches are wrong moves that
+// anger the customer and tilt her head, and the cuts into the brow lower the score.
+TEST(TrimmersStage, ASloppyPathThroughTheBrowIsAWrongMove)
+{
+    engine::TestWorld world(5);
+    ToolStage* stage = stage_support::Play({ToolType::Tool1}, false, kWoman);
+    StartTrimmerLevel(*stage, true, false);
+    TrimmerPlayer sloppy(true);
+    const float calm = stage->Gameplay().AngarMeter;
+    ASSERT_TRUE(StepUntil(world, [&] {
+        sloppy.Play(stage->View(), stage->Finger());
+        return stage->Done();
+    }));
+    EXPECT_GT(stage->Gameplay().AngarMeter, calm);
+    EXPECT_LT(stage->Gameplay().m_FinalEyebrowProgress, 1.f);
+}
+
+// Listeners are added on enable and removed on disable: after a second level each relay and
+// event carries exactly one of the trimmer's.
+TEST(TrimmersStage, ASecondLevelLeavesOneListenerOfEachKind)
+{
+    engine::TestWorld world(5);
+    ToolStage* stage = stage_support::Play({ToolType::Tool1}, true, kWoman);
+    StartTrimmerLevel(*stage, true, true);
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); }));
+    StartTrimmerLevel(*stage, true, true);
+    EyebrowTrimmer& trimmer = Trimmer(*stage);
+    ASSERT_TRUE(StepUntil(world, [&] { return trimmer.isAllSet; }));
+    auto relay = [](engine::Rigidbody* body, auto* kind) {
+        using Relay = std::remove_pointer_t<decltype(kind)>;
+        return body->GetGameObject()->GetComponent<Relay>()->triggerEvent.Count();
+    };
+    EXPECT_EQ(relay(trimmer.rb_ExtraHair.Get(), static_cast<PhysicsTriggerStarted*>(nullptr)), 1);
+    EXPECT_EQ(relay(trimmer.rb_FinalHair.Get(), static_cast<PhysicsTriggerStarted*>(nullptr)), 1);
+    EXPECT_EQ(relay(trimmer.rb_CuttingMargin.Get(), static_cast<PhysicsCollisionStarted*>(nullptr)), 1);
+    EXPECT_EQ(trimmer.m_Tweezer->OnCompleteEvent.Count(), 1);
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); }));
+    EXPECT_EQ(Count(*stage, "tool_completed"), 2);
+}
+} // namespace
