@@ -15,6 +15,7 @@
 #include "game/character/model/CharacterModel.h"
 #include "game/character/model/CharacterModelRefs.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/assets/FaceFixLevelData.h"
 #include "game/core/GameConst.h"
 #include "game/core/HapticsController.h"
 #include "game/core/InputManager.h"
@@ -547,6 +548,28 @@ void FaceFixCharacterController::HideTutorial()
 {
     if (engine::GameObject* tutorial = m_FFTutorial.Get())
         tutorial->SetActive(false);
+}
+
+void FaceFixCharacterController::SaveCurrentBlendShapeValues()
+{
+    const CharacterModelRefs* model = m_currentCharacterModel.Get();
+    FaceFixLevelData* asset = model ? model->levelData.get() : nullptr;
+    if (!asset || asset->bodyPartsToFix.empty())
+    {
+        engine::Debug::LogError("FaceFixCharacterController: no face-fix level data to save the weights into");
+        return;
+    }
+    DictionaryCharacterBodyPartIntFloat values;
+    for (CharacterBodyPart part : asset->bodyPartsToFix.front().bodyPartsToFix)
+    {
+        DictionaryIntFloat weights;
+        if (const auto found = blendShapesForBodyParts.find(part); found != blendShapesForBodyParts.end())
+            for (int index : found->second)
+                if (index >= 0 && !weights.ContainsKey(index))
+                    weights.Add(index, Weight(index));
+        values.Add(part, weights);
+    }
+    asset->UpdateUserDefinedBlendshapeValues(values);
 }
 
 void FaceFixCharacterController::StartGame(bool /*isCharacterTeen*/)

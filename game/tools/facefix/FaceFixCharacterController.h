@@ -60,6 +60,9 @@ public:
     float ProgressValue = 0.f;
     // Where the body part sits among the overlay materials; -1 when the model lists it nowhere.
     int GetMaterialIndexForBodyPart(CharacterBodyPart bodypart) const;
+    // Authoring: the current weight of each distinct shape of the features in the model's
+    // face-fix level data's first entry, handed to that asset.
+    void SaveCurrentBlendShapeValues();
     void StartGame(bool isCharacterTeen);
     void GameOver();
     bool IsTeenCharacter() const { return true; }

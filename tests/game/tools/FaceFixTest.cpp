@@ -5,6 +5,7 @@
 #include "game/character/model/CharacterModelRefs.h"
 #include "game/content/tools/FaceFixKit.h"
 #include "game/core/HapticsController.h"
+#include "game/core/assets/FaceFixLevelData.h"
 #include "game/services/HapticFeedback.h"
 #include "game/tools/facefix/FaceFixCharacterController.h"
 #include "game/tools/framework/NormalProcedure.h"
@@ -295,5 +296,29 @@ TEST(FaceFix, AFeatureWithoutAnOverlayMaterialGetsNoTint)
     for (const auto& material : step.tool->faceHighlightMaterials)
         EXPECT_EQ(material->GetColor("_TintColor"), step.tool->highlightOffColor);
     EXPECT_EQ(step.completions, 1) << "the undistorted jaw is still accepted";
+}
+} // namespace
+
+namespace
+{
+// Authoring: the weights of the first entry's features go to the model's level data, each
+// distinct shape once (the cheek lists its two shapes twice).
+TEST(FaceFix, SavingTheWeightsRecordsEachDistinctShapeOfTheFirstEntry)
+{
+    FaceFixStep step(Row(0, 0, 0, 0, {S::Jaw}));
+    step.Show();
+    auto asset = std::make_shared<FaceFixLevelData>();
+    asset->bodyPartsToFix = {CharacterBody{{CharacterBodyPart::Jaw, CharacterBodyPart::Cheek}}};
+    step.Model().levelData = asset;
+    step.SetWeight("Jaw-Left", 40.f);
+    step.SetWeight("Cheek-Left", 25.f);
+    step.tool->SaveCurrentBlendShapeValues();
+    const DictionaryIntFloat* jaw = asset->GetUserDefinedBlendShapeValues().Find(CharacterBodyPart::Jaw);
+    const DictionaryIntFloat* cheek = asset->GetUserDefinedBlendShapeValues().Find(CharacterBodyPart::Cheek);
+    ASSERT_TRUE(jaw && cheek);
+    EXPECT_EQ(jaw->Count(), 4);
+    EXPECT_FLOAT_EQ(*jaw->Find(step.Shape("Jaw-Left")), 40.f);
+    EXPECT_EQ(cheek->Count(), 2);
+    EXPECT_FLOAT_EQ(*cheek->Find(step.Shape("Cheek-Left")), 25.f);
 }
 } // namespace
