@@ -7,13 +7,14 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/RendererDemoScene.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/ScreenRenderBackend.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
+#include "game/content/GameScenes.h"
 #include "game/content/review/ReviewScene.h"
 #include "game/content/review/WordGameReview.h"
 #include "game/content/stage/ToolStage.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv)
                                           {"renderer", backend ? backend->Description() : "none"},
                                           {"seed", options.seed ? nlohmann::json(*options.seed) : nlohmann::json()}});
 
-    // Until the game's scenes exist the app shows the renderer's demo scene, or the review aid.
+    // The game starts in its loading scene; the review aids build their own scenes instead.
     int frames = options.frames;
     if (options.stage)
     {
@@ -140,7 +141,10 @@ int main(int argc, char** argv)
             frames = AppOptions::kWordGameHeadlessFrames;
     }
     else
-        engine::RendererDemoScene::Build();
+    {
+        RegisterGameScenes();
+        engine::SceneManager::Get().LoadScene(0);
+    }
     if (options.developer)
         BuildDeveloperPanels();
 

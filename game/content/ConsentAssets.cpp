@@ -42,10 +42,7 @@ struct Shapes
 
 Image* Rounded(RectTransform* rect, const Color& colour, const std::shared_ptr<Sprite>& shape)
 {
-    Image* image = UIBuild::Fill(rect, colour);
-    image->SetSprite(shape);
-    image->SetType(Image::Type::Sliced);
-    return image;
+    return UIBuild::Rounded(rect, colour, shape);
 }
 
 // A pill-shaped button with its label; the image takes the press.

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/SoundsController.h"
 
 #include <cxxabi.h>
@@ -45,6 +46,12 @@ engine::Event<>& ExtensionMethods::AddListener(engine::Event<>& clickEvent, engi
             SoundsController::PlaySound(SoundType::ButtonClick);
         });
     return clickEvent;
+}
+
+void ExtensionMethods::SetText(const engine::Ref<engine::Text>& text, std::string value)
+{
+    if (engine::Text* target = text.Get())
+        target->SetText(std::move(value));
 }
 
 engine::Color ExtensionMethods::SetAlpha(engine::Color color, float alpha)

@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine
@@ -15,6 +18,7 @@ class Component;
 class GameObject;
 class Image;
 class Object;
+class Text;
 class Texture2D;
 } // namespace engine
 
@@ -40,6 +44,10 @@ public:
     static engine::Color AddHSV(const engine::Color& color, float hue, float saturation, float vibrance);
     // The object and every descendant, depth first; nothing for no object.
     static void SetLayerRecursively(engine::GameObject* gameObject, int newLayer);
+    // Shows or hides what a link points at (an object, or a component's object); nothing for none.
+    template <class T> static void SetActive(const engine::Ref<T>& link, bool active);
+    // Nothing for no text.
+    static void SetText(const engine::Ref<engine::Text>& text, std::string value);
 
     // Logs "<type of the object> : <name of the calling method>".
     static void LogMethodCall(const engine::Component& component, const char* caller = __builtin_FUNCTION());
@@ -56,3 +64,14 @@ private:
     static std::string TypeName(const std::type_info& type);
     static void LogMethodCallOf(std::string_view typeName, std::string_view caller);
 };
+
+template <class T> void ExtensionMethods::SetActive(const engine::Ref<T>& link, bool active)
+{
+    T* target = link.Get();
+    if (!target)
+        return;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        target->SetActive(active);
+    else
+        target->GetGameObject()->SetActive(active);
+}

@@ -98,6 +98,7 @@ int GameDataController::LoadNumberLevel()
     {
         m_LevelNumber = GameConst::ReplayLevelNumber;
         GameConst::DoChangeLevel = false;
+        m_ReplayPending = true;
     }
     else
     {
@@ -128,6 +129,16 @@ void GameDataController::SaveNumberLevel(int level)
 void GameDataController::LoadLevelData()
 {
     const int level = m_LevelNumber;
+    if (m_ReplayPending)
+    {
+        // A replay is a played level again: it calls no VIP customer, keeps the VIP cadence
+        // where the stored level has it and ends no day.
+        m_ReplayPending = false;
+        SetVipFlag(false);
+        m_LevelData = NormalLevel(level);
+        m_LevelData->m_IsDayComplete = false;
+        return;
+    }
     const int cadence = GameConst::LevelsBeforeVIPCustomer;
     const bool vipDue =
         callVIPCustomerNextTime || (canCallVIPCustomer && level >= 2 && cadence > 0 && (level - 1) % cadence == 0);
@@ -145,13 +156,18 @@ void GameDataController::LoadLevelData()
 
     SetVipFlag(false);
     canCallVIPCustomer = true;
+    m_LevelData = NormalLevel(level);
+    m_LevelData->m_IsDayComplete = GetLevelsCompletedForDay(level) == 0;
+}
+
+LevelDataPtr GameDataController::NormalLevel(int level)
+{
     TotalLevels = static_cast<int>(m_LevelsData.size());
     LevelDataPtr chosen = level >= 1 && level <= TotalLevels ? m_LevelsData[static_cast<size_t>(level - 1)]
                                                              : std::make_shared<LevelData>(GenerateLevel());
-    chosen->m_IsDayComplete = GetLevelsCompletedForDay(level) == 0;
     GameLevelGenerator::SortByPlayOrder(chosen->m_Tools);
     chosen->m_LevelNumber = level;
-    m_LevelData = std::move(chosen);
+    return chosen;
 }
 
 LevelData GameDataController::GenerateLevel() const

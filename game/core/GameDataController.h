@@ -122,11 +122,15 @@ public:
     std::vector<SaloonUpgradePriceModel> m_SaloonUpgrades;
     std::vector<GiftData> m_GiftsData;
     bool canCallVIPCustomer = false;
+    // The level number was taken from a replay request; the next level choice replays it.
+    bool m_ReplayPending = false;
     bool callVIPCustomerNextTime = false;
     int updateBGCounter = 0;
 
 private:
     void TakeOver(MetaLoader& loader);
+    // Authored row `level` (from 1), else a generated level, in play order and numbered.
+    LevelDataPtr NormalLevel(int level);
     static void SetVipFlag(bool isVip);
 
     int m_Diamonds = 0;

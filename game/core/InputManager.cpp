@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/Utils.h"
+#include "game/dayloop/EventsManager.h"
 
 void InputManager::Awake()
 {
@@ -10,6 +11,9 @@ void InputManager::Awake()
 
 void InputManager::Update()
 {
+    // The face-shape fix lets go of its highlighted part whenever a touch ends.
+    if (engine::Input::GetMouseButtonUp(0))
+        EventsManager::OnBodyPartClicked.Invoke(CharacterBodyPart::None);
     // The phase is not looked at: the frame in which the finger lifts still drags.
     if (engine::Input::TouchCount() == 0)
     {

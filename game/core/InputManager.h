@@ -6,7 +6,8 @@
 // Turns the first touch into the play input the tools and the camera listen to: a drag every
 // frame while a finger is held on the play area, and the start and end of that hold. A touch
 // over the interface counts as no touch. The events are static, so listeners need no instance;
-// they add their handlers on enable and remove the same ones on disable.
+// they add their handlers on enable and remove the same ones on disable. Every touch that ends,
+// over the interface or not, raises EventsManager::OnBodyPartClicked with None.
 //
 // The face-shape fix keeps a plain InputManager of its own and calls DragControls every frame
 // while the pointer is held, reading MovementDirection.

@@ -1,69 +1,202 @@
 #pragma once
+#include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 #include "engine/render3d/MeshFilter.h"
-#include "engine/render3d/ParticleSystem.h"
 #include "game/core/CharactersData.h"
+#include "game/core/DateTime.h"
 #include "game/core/GameDataController.h"
 #include "game/core/Singleton.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/salon/ToolSkinView.h"
 #include "game/tools/pool/ToolBurshObjectPool.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-// The scene singleton that runs the game's loop of customers.
+namespace engine
+{
+class Image;
+class Texture2D;
+} // namespace engine
+class CameraController;
+class CashAnimation;
+class DayCompletedView;
+class GalleryView;
+class GameStart;
+class GameplayView;
+class GiftPackView;
+class LevelEndView;
+class LevelsMenu;
+class MainMenuView;
+class RateUsView;
+class RewardView;
+class RingmoorCrossPromoView;
+class SaloonView;
+class ToolsUnlockView;
+class WordGameTutorialView;
+
+// The scene singleton that runs the game's loop of customers: it owns the screens, connects
+// their buttons to the flow of the game once at start-up, loads each customer, takes the player
+// into play, and after each level pays, chooses what follows and loads the next customer.
 class GameManager : public Singleton<GameManager>
 {
     ENGINE_COMPONENT(GameManager)
 
 public:
-    // Start-up, once, from the scene start-up: the game data, the in-level controller, then the
-    // skin picker's private copy of the skin catalogue with the stored states.
-    void Initialize();
+    static constexpr float MinimumRestartDelay = 0.5f;
+    static constexpr float DayCompleteScreenDelay = 0.7f;
 
+    // Start-up (Part of the scene start-up and the loading scene)
+    void Initialize();
+    void LoadingCompleted();
+    void OnGameLaunch();
+    void RegisterListeners();
+    void LoadDataToObject();
+
+    // A customer's load and the play start
+    void LoadGame();
+    int GenerateLevelCashReward();
+    void PickCharacter();
     // Whether the VIP customer of the stored VIP level number is male; the argument is not used.
     bool IsMaleVipLevel(int vipLevel) const;
+    void SetInitialCharacterImage();
+    void EmptyStudio();
+    void TakeInitPicture();
+    std::shared_ptr<engine::Texture2D> GetCharacterPicture() const;
+    std::shared_ptr<engine::Texture2D> GetGalleryPicture() const;
+    void StartGame();
+    // Replays the level the levels menu asked for, with the customer of the last load.
+    void SelectLevel();
+    void UpdateCash();
+    void UpdateDiamonds(bool forceUpdate);
+    int ShopUpgradeCost();
+    void UpdateShopLevel();
 
-    // The in-level confetti at the world origin unless a burst still plays, the dollar burst on
-    // VIP levels, and the "Confetti" sound.
+    // The level's end and what follows
+    void LevelCompleted(float progress);
+    void CaptureFinalImage();
+    void SpawnFinalCharacterImage();
+    int GetDay() const;
+    void UpdateLevelNumber();
+    void OnLevelEndDoneButtonClicked();
+    bool CanShowRingmoorCrossPromo() const;
+    void StartRingmoorCrossPromo();
+    void OnRingmoorCrossPromoClosed();
+    void StartPostLevelEndSequence(bool ShowInterstitial);
+    void OnToolsScreenTapped(bool playAnimation);
+    bool CanShowWordGameTutorial() const;
+    void StartWordGameTutorial();
+    void OnWordGameTutorialClosed();
+    void ShowRewardedAdOnSkin();
+    void OnGiftSkinUnlock();
+    void OnCloseGiftPackView();
+    void InitiateRestartGameTransiton(float delay);
+    void RestartGame();
+    void OnSkipVIPCustomerButtonClicked();
+    void RestartGameVIPCustomerSkipped();
+
+    // The day's end
+    void ShowDayCompleteScreen();
+    int GenerateRewardMultiplier();
+    void ShowRewardedAds();
+    void AddRewardCash();
+    void CollectCoins();
+    void HideDayCompleteScreenAndContinue();
+
+    // Operations other parts call
+    void EnableEnvironment();
+    void DisableEnvironment();
+    void ShowToolsScreen();
+    void ShowLevelScreen();
+    void HideLevelScreen();
+    void ShowSaloonDecor();
+    void OnHideSaloonDecor();
+    void SetSaloonForHairSpray(bool frontTableState, engine::Transform* chairParent, bool isReseting);
+    void SetSaloonFrontTableState(bool state);
+    void UpdateChairParent(engine::Transform* chairParent, bool isReseting);
+    // The lobby's blur behind a dialogue (the cross-promotion, the word-game help request).
+    void SetBackgroundBlur(bool state);
+    void ShowRatingsScreen();
+    void PlayConfetti(const engine::Vector3& pos);
     void PlayConfetti();
-
     // The mesh filters under the in-level scene's nail container, in scene order, and that container.
     std::vector<engine::MeshFilter*> GetNailMeshFilters() const;
     engine::Transform* GetNailContainer() const;
-
-    // The lobby's blur behind a dialogue (the cross-promotion, the word-game help request).
-    // Note: the lobby's backdrop comes with the lobby; until then only the state is kept.
-    void SetBackgroundBlur(bool state) { backgroundBlur = state; }
-
-    // The hair spray's salon: the front table shown or hidden, and the chair put under
-    // `chairParent` (the customer, who turns with the can) or, when resetting, back where it was.
-    // Note: until the salon scene comes this acts on m_FrontTable and m_Chair.
-    void SetSaloonForHairSpray(bool frontTableState, engine::Transform* chairParent, bool isReseting);
+    void OnEntryGUI(engine::Image* bg, engine::GameObject* topSection, engine::GameObject* midSection,
+                    engine::GameObject* bottomSection);
+    void OnExitGUI(engine::Image* bg, engine::GameObject* topSection, engine::GameObject* midSection,
+                   engine::GameObject* bottomSection);
+    void ShowCrossPromo(const std::string& /*placement*/) {}
+    void HideCrossPromo() {}
+    void RotateCamera(float angle);
+    void ResetCameraRotation();
+    float CalculateProgress() const;
+    void ResetGame();
+    int ReturnShopLevel() const;
+    void SetLevelUnlocks();
+    void LevelFailed();
+    void UpdateSkin(int index);
+    void TweenTool(engine::GameObject* obj);
+    void ReloadGame();
+    // The reward popup with 100 cash, paid when it closes.
+    void GrantRewardedInterstitialReward();
+    void SetCommentsData(const std::vector<CommentsModel>& comments);
+    void SetCharacterData(const std::vector<CharacterInfoModel>& names);
+    void SetShopData(const std::vector<ShopModel>& prices);
+    void SetLevelData(const std::vector<LevelDataPtr>& /*levels*/) {}
 
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
-    engine::Ref<GameDataController> m_GameData;
-    // The in-level controller of the current customer.
     engine::Ref<GameplayController> m_Gameplay;
+    engine::Ref<GameDataController> m_GameData;
+    engine::Ref<engine::GameObject> m_LoadingScreen;
+    engine::Ref<MainMenuView> m_MainMenuView;
+    engine::Ref<LevelsMenu> m_LevelsMenu;
+    engine::Ref<LevelEndView> m_LevelEnd;
+    engine::Ref<DayCompletedView> m_DayCompletedView;
+    engine::Ref<SaloonView> m_SaloonView;
+    engine::Ref<ToolsUnlockView> m_ToolsUnlock;
+    engine::Ref<GiftPackView> m_GiftPackView;
+    engine::Ref<GameplayView> m_GamePlayView;
+    engine::Ref<RateUsView> m_RateUsView;
+    engine::Ref<GalleryView> m_GalleryView;
+    engine::Ref<RewardView> m_RewardView;
+    engine::Ref<GameStart> m_GameStart;
+    engine::Ref<CashAnimation> m_CashAnimation;
+    engine::Ref<CameraController> cameraController;
+    std::shared_ptr<const CharactersData> m_CharacterInfo;
+    std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
     // The skin picker; its catalogue is the live one every tool reads.
     engine::Ref<ToolSkinView> m_toolSkinView;
     // The stamps of every painting tool.
     engine::Ref<ToolBurshObjectPool> m_toolBurshObjectPool;
-    engine::Ref<engine::GameObject> m_FrontTable;
-    engine::Ref<engine::Transform> m_Chair;
-    std::shared_ptr<const CharactersData> m_CharacterInfo;
-    std::shared_ptr<const CharactersData> m_VIPCharacterInfo;
-    // The in-level bursts; the particle controller takes them over with the day loop.
-    engine::Ref<engine::ParticleSystem> m_ConfettiParticle;
-    engine::Ref<engine::ParticleSystem> m_DollarParticle;
+    engine::Ref<WordGameTutorialView> m_WordGameTutorialView;
+    engine::Ref<RingmoorCrossPromoView> m_RingmoorCrossPromoView;
+    int m_RewardMultiplier = 1;
+    engine::Ref<engine::GameObject> m_Character;
     bool isVIPLevel = false;
+    bool isLevelEnd = false;
+    bool skippedVIPCustomer = false;
+    // The photo studio: the customer copies photographed for the before and after pictures.
+    engine::Ref<engine::Transform> m_InitialCharacterImgContainer;
+    engine::Ref<engine::Transform> m_FinalCharacterImgContainer;
     // The customer for levels 1 to 5.
     std::vector<int> InitialCharaters{1, 2, 5, 6, 0};
+    int currentElementUnlocked = 0;
+    DateTime lastDisplayInterstitialTime;
     bool canShowInterstitial = true;
-    bool backgroundBlur = false;
 
 private:
-    engine::Ref<engine::Transform> m_ChairHome;
+    engine::Routine MoveToGame();
+    engine::Routine PostLevelEndSequence();
+    engine::Routine ToolsScreenTapped(bool playAnimation);
+    engine::Routine GiftSkinUnlock();
+    void CloseCabinetAfterReveal(float restartDelay, bool hapticFirst);
+    // Copies the customer in the chair under the studio: posed and with her eyes open.
+    engine::GameObject* CopyCustomerToStudio(const engine::Vector3& localPosition);
+    GameplayWorldRefs* World() const;
 };

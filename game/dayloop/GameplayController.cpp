@@ -23,6 +23,13 @@
 #include "game/dayloop/EventsManager.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayWorldRefs.h"
+#include "game/dayloop/progress/LevelProgress.h"
+#include "game/dayloop/progress/LevelProgressHandlerV2.h"
+#include "game/dayloop/ui/GameplayView.h"
+#include "game/dayloop/ui/ParticleController.h"
+#include "game/salon/accessories/AccessoriesView.h"
+#include "game/services/ads/QuorvelKitAds.h"
+#include "game/services/analytics/AnalyticsCaller.h"
 #include "game/tools/blackheads/CharacterBlackheads.h"
 #include "game/tools/framework/AbstractProcedure.h"
 #include "game/tools/framework/AbstractTool.h"
@@ -63,11 +70,18 @@ void GameplayController::Initialize()
     HideAllTools();
     if (GameConst::DiyMakeUpEnabled)
     {
+        if (m_GameplayView)
+            m_GameplayView->UpdateDiyMakeupState(true);
         if (world->m_Tools.size() > size_t(ToolType::Tool2) && world->m_DiyEyeMakeUp)
             world->m_Tools[size_t(ToolType::Tool2)] = world->m_DiyEyeMakeUp;
     }
     else
+    {
+        if (m_GameplayView)
+            m_GameplayView->UpdateDiyMakeupState(false);
         SetActive(world->m_DiyEyeMakeUp.Get(), false);
+    }
+    BindHud();
     for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
         if (AbstractProcedure* live = procedure.Get())
             live->Initialize();
@@ -110,12 +124,61 @@ void GameplayController::SetUpCharacter()
     world->currentCharacter = customer->GetTransform();
     GameConst::CurrentCharacter = customer->GetComponentInChildren<CharacterControls>(true);
 
+    const Accessory* accessory = nullptr;
     canShowAccessoryView = false;
+    DecideAccessory();
+    if (canShowAccessoryView)
+        if (AccessoriesView* offer = world->accessoriesView.Get(); offer && GameConst::CurrentCharacter)
+            accessory = offer->SetNextAccessory(GameConst::CurrentCharacter->hairsOverEarsIndexes);
     if (CharacterControls* controls = GameConst::CurrentCharacter.Get())
-        controls->SetUpCharacter(tone, nullptr);
+        controls->SetUpCharacter(tone, accessory);
     else
         engine::Debug::LogError("GameplayController: the customer template has no CharacterControls");
     GameConst::m_PickAvatarType = AvatarTypeOf(customer->Name());
+}
+
+void GameplayController::BindHud()
+{
+    GameplayView* hud = m_GameplayView.Get();
+    if (!hud)
+        return;
+    hud->m_ResetClicked.Remove(this, &GameplayController::ResetButtonClicked);
+    hud->m_SetNextTool.Remove(this, &GameplayController::SetNextTool);
+    hud->m_RetryClicked.Remove(this, &GameplayController::RetryClicked);
+    hud->m_ToolMenuButtonClicked.Remove(this, &GameplayController::ToolMenuButtonClicked);
+    hud->NextButtonClickedEvent.Remove(this, &GameplayController::NextButtonClicked);
+    hud->m_ResetClicked.Add(this, &GameplayController::ResetButtonClicked);
+    hud->m_SetNextTool.Add(this, &GameplayController::SetNextTool);
+    hud->m_RetryClicked.Add(this, &GameplayController::RetryClicked);
+    hud->m_ToolMenuButtonClicked.Add(this, &GameplayController::ToolMenuButtonClicked);
+    hud->NextButtonClickedEvent.Add(this, &GameplayController::NextButtonClicked);
+}
+
+void GameplayController::DecideAccessory()
+{
+    const GameManager* manager = Singleton<GameManager>::Instance();
+    const GameDataController* data = manager ? manager->m_GameData.Get() : nullptr;
+    const GameplayWorldRefs* world = m_GameplayWorldRefs.Get();
+    // Without the offer screen in the scene no accessory is offered.
+    const bool offerExists = world && world->accessoriesView;
+    if (manager && manager->isVIPLevel)
+    {
+        const CharacterControls* hub = GameConst::CurrentCharacter.Get();
+        const bool male = hub && hub->gender == CharacterGender::Male;
+        if (isVipAccessoryAvailable && !male)
+        {
+            isVipAccessoryAvailable = false;
+            canShowAccessoryView = offerExists;
+        }
+        else
+        {
+            isVipAccessoryAvailable = true;
+        }
+        return;
+    }
+    const int level = data ? data->m_LevelNumber : 0;
+    const int every = GameConst::AccessoryAvailableAfterLevels;
+    canShowAccessoryView = offerExists && level > 5 && every > 0 && (level - 1) % every == 1;
 }
 
 void GameplayController::LoadGame()
@@ -128,6 +191,9 @@ void GameplayController::LoadGame()
         return;
     }
     m_LevelData = data->m_LevelData;
+    if (m_GameplayView && m_GameplayView->levelProgressHandler)
+        m_GameplayView->levelProgressHandler->Initialize(m_LevelData->m_Tools);
+    m_CurrentLevelProgress = std::make_shared<LevelProgress>(m_LevelData);
     LoadLevel();
     const CharacterControls* hub = GameConst::CurrentCharacter.Get();
     const CharacterFaceSkin* face = hub ? hub->m_Face.Get() : nullptr;
@@ -167,10 +233,90 @@ void GameplayController::LoadLevel()
         }
 }
 
+void GameplayController::StartGame()
+{
+    isGameStarted = true;
+    if (m_GameplayView)
+        m_GameplayView->Display();
+    HideAllTools();
+    currentToolIndex = 0;
+    if (m_LevelData && m_LevelData->m_Tools.empty())
+    {
+        // Nothing to show: the level finishes as after its last tool.
+        engine::Debug::LogWarning("GameplayController: level " + std::to_string(m_LevelData->m_LevelNumber) +
+                                  " has no tools; it is completed at once");
+        ShowNextTool();
+    }
+    else
+    {
+        StartRoutine(FirstToolAfter(kFirstToolDelay));
+    }
+    GameManager* manager = Singleton<GameManager>::Instance();
+    if (GameDataController* data = manager ? manager->m_GameData.Get() : nullptr)
+        data->IncrementAttemptNumber();
+    AnalyticsCaller::LevelStarted();
+}
+
+engine::Routine GameplayController::FirstToolAfter(float seconds)
+{
+    co_await engine::WaitSeconds(seconds);
+    ShowTool(currentToolIndex);
+}
+
 void GameplayController::LoadFirstTool()
 {
     currentToolIndex = 0;
     TweenExt::DOInvoke(this, kFirstToolDelay, [this] { ShowTool(currentToolIndex); });
+}
+
+void GameplayController::SetCharacterDisplayState(bool state)
+{
+    if (GameplayWorldRefs* world = m_GameplayWorldRefs.Get(); world && world->currentCharacter)
+        world->currentCharacter->GetGameObject()->SetActive(state);
+}
+
+void GameplayController::ClearLevelArt()
+{
+    if (CharacterEyebrow* rig = eyebrow.Get())
+        rig->Clear();
+    RemoveBeard();
+    if (CharacterBlackheads* live = blackheads.Get())
+        live->Clear();
+}
+
+bool GameplayController::RemoveBeard()
+{
+    CharacterBeard* grown = beard.Get();
+    if (!grown || !dynamic_cast<MaleCharacterControls*>(GameConst::CurrentCharacter.Get()))
+        return false;
+    if (engine::Transform* container = grown->m_BeardContainer.Get())
+        engine::Object::DestroyImmediate(container->GetGameObject());
+    return true;
+}
+
+void GameplayController::ProceedToLevelEndScreen(float delay)
+{
+    if (delay == 0.f)
+    {
+        LevelCompleted();
+        m_CurrentProcedure = nullptr;
+        return;
+    }
+    TweenExt::DOInvoke(this, delay, [this] {
+        LevelCompleted();
+        m_CurrentProcedure = nullptr;
+    });
+}
+
+float GameplayController::CalculateLevelProgress() const
+{
+    return m_CurrentLevelProgress ? m_CurrentLevelProgress->CalculateLevelProgress() : 0.f;
+}
+
+void GameplayController::PlayConfetti(const engine::Vector3& pos)
+{
+    if (ParticleController* particles = m_ParticleController.Get())
+        particles->PlayConfetti(pos);
 }
 
 void GameplayController::ShowTool(int toolIndex)
@@ -181,10 +327,14 @@ void GameplayController::ShowTool(int toolIndex)
         return;
     }
     ShowTool(m_LevelData->m_Tools[size_t(toolIndex)]);
+    if (m_GameplayView && m_GameplayView->levelProgressHandler)
+        m_GameplayView->levelProgressHandler->SetPosition(toolIndex);
 }
 
 void GameplayController::ShowTool(ToolType toolType)
 {
+    if (m_GameplayView)
+        m_GameplayView->ShowTool(toolType);
     EnableGuide(toolType);
     AbstractProcedure* procedure = FindProcedureObject(toolType);
     m_InShowTool = true;
@@ -248,6 +398,10 @@ void GameplayController::ShowNextTool()
         return;
     isToolComplete = true;
     const ToolType finished = CurrentToolType();
+    AbstractProcedure* procedure = m_CurrentProcedure.Get();
+    // A tool skipped with Next may still complete later: it must not hand over the next tool.
+    if (procedure)
+        procedure->OnProcedureCompleted().Remove(this, &GameplayController::OnProcdureCompleted);
     HapticsController::HeavyHapticImpact();
     if (GameManager* manager = Singleton<GameManager>::Instance())
         manager->PlayConfetti();
@@ -255,13 +409,14 @@ void GameplayController::ShowNextTool()
     if (hub && hub->gender == CharacterGender::Female)
         SoundsController::PlayHappySound();
     ++currentToolIndex;
+    if (AbstractTool* tool = procedure ? procedure->CurrentTool() : nullptr; tool && tool->m_Tool)
+        PlayConfetti(tool->m_Tool->Position());
     if (hub && hub->m_Eyes)
         hub->m_Eyes->OpenEyes(true);
     DisableNextButton();
     SoundsController::PlaySound(SoundType::ToolComplete);
     OnToolCompletedReport.Invoke(finished);
 
-    AbstractProcedure* procedure = m_CurrentProcedure.Get();
     if (currentToolIndex < int(m_LevelData->m_Tools.size()))
     {
         if (hub && hub->m_Face)
@@ -276,7 +431,20 @@ void GameplayController::ShowNextTool()
                            });
         return;
     }
+    if (GameplayView* hud = m_GameplayView.Get())
+    {
+        hud->GetGameObject()->SetActive(false);
+        hud->ShowFlash();
+    }
     HideAllTools();
+    if (canShowAccessoryView)
+        if (GameplayWorldRefs* world = m_GameplayWorldRefs.Get(); world && world->accessoriesView)
+        {
+            world->accessoriesView->Display();
+            if (CameraController* camera = m_Camera.Get())
+                camera->ResetCameraRotation();
+            return;
+        }
     TweenExt::DOInvoke(this, kLevelCompletedDelay,
                        [this]
                        {
@@ -290,6 +458,9 @@ void GameplayController::LevelCompleted()
     if (CharacterControls* hub = GameConst::CurrentCharacter.Get(); hub && hub->m_Face)
         hub->m_Face->Happy();
     OnLevelToolsCompletedReport.Invoke();
+    if (GameManager* manager = Singleton<GameManager>::Instance())
+        manager->LevelCompleted(1.f);
+    BK::SDKs::QuorvelKitAds::ShowInterstitial("LevelEnd", 0);
 }
 
 void GameplayController::HideTool(AbstractTool& tool)
@@ -321,6 +492,8 @@ void GameplayController::HideTool(AbstractTool& tool)
 
 void GameplayController::HideAllTools()
 {
+    if (m_GameplayView)
+        m_GameplayView->HideAllTools();
     if (GameplayWorldRefs* world = m_GameplayWorldRefs.Get())
         for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
             SetActive(procedure.Get(), false);
@@ -340,7 +513,11 @@ void GameplayController::SetNextTool()
 
 void GameplayController::ResetButtonClicked()
 {
+    if (isToolComplete)
+        return;
     AngarMeter = 0.5f;
+    if (m_GameplayView)
+        m_GameplayView->SetAngerMeter(AngarMeter);
     const ToolType tool = CurrentToolType();
     if (AbstractProcedure* procedure = m_CurrentProcedure.Get())
         if (AbstractTool* current = procedure->CurrentTool(); current && current->m_Tool && current->m_StartPoint)
@@ -361,16 +538,30 @@ void GameplayController::ResetView(ToolType toolType)
     }
     else if (toolType == ToolType::Tool1)
     {
-        // The brows are rebuilt for the level; the trimmer itself is not reset.
+        // The trimmer starts over as on a fresh level: the brows rebuilt, a man's beard grown
+        // again, the procedure reset.
         if (CharacterEyebrow* rig = eyebrow.Get())
             rig->Clear();
         LoadEyebrow();
+        if (RemoveBeard())
+            LoadBeard();
         if (CharacterEyebrow* rig = eyebrow.Get())
             rig->AnimateEyehair();
+        if (procedure)
+            procedure->ResetTool();
     }
     else if (procedure)
+    {
         procedure->ResetTool();
+    }
+    if (m_GameplayView)
+        m_GameplayView->SetToolProgress(0.f, toolType, false);
     OnProgressReport.Invoke(toolType, 0.f, false);
+}
+
+void GameplayController::RetryClicked()
+{
+    ResetButtonClicked();
 }
 
 void GameplayController::ResetGame()
@@ -379,7 +570,15 @@ void GameplayController::ResetGame()
         for (const engine::Ref<AbstractProcedure>& procedure : world->m_Tools)
             if (AbstractProcedure* live = procedure.Get())
                 live->ResetTool();
-    m_FinalEyebrowProgress = 0.f;
+    if (LevelProgress* progress = m_CurrentLevelProgress.get())
+    {
+        progress->m_TrimmerProgress = 0.f;
+        progress->m_EyeMakeupProgress = 0.f;
+        progress->m_EyeLinerProgress = 0.f;
+        progress->m_FaceMaskProgress = 0.f;
+    }
+    if (m_GameplayView && m_GameplayView->levelProgressHandler)
+        m_GameplayView->levelProgressHandler->EmptyList();
     isToolComplete = false;
 }
 
@@ -403,11 +602,44 @@ void GameplayController::UpdateCurrentToolProgress(float progress, bool isComple
 {
     if (!m_LevelData || currentToolIndex >= int(m_LevelData->m_Tools.size()))
         return;
-    OnProgressReport.Invoke(m_LevelData->m_Tools[size_t(currentToolIndex)], progress, isComplete);
+    const ToolType tool = m_LevelData->m_Tools[size_t(currentToolIndex)];
+    GameplayView* hud = m_GameplayView.Get();
+    const bool popped = hud && tool != ToolType::Tool8 && hud->TimerToShowText(false);
+    if (LevelProgress* record = m_CurrentLevelProgress.get())
+    {
+        if (tool == ToolType::Tool2)
+            record->m_EyeMakeupProgress = progress;
+        else if (tool == ToolType::Tool3)
+            record->m_EyeLinerProgress = progress;
+        else if (tool == ToolType::Tool4)
+            record->m_FaceMaskProgress = progress;
+        else if (tool == ToolType::Tool7)
+            record->m_FaceFixProgress = progress;
+    }
+    if (tool == ToolType::Tool6 && hud && !popped)
+        hud->TimerToShowText(true);
+    if (isComplete && hud && hud->levelProgressHandler)
+        hud->levelProgressHandler->SetCurrentTileProgress(progress);
+    OnProgressReport.Invoke(tool, progress, isComplete);
+}
+
+void GameplayController::HideCurrentToolUI()
+{
+    if (m_GameplayView)
+        m_GameplayView->HideCurrentToolUI();
+    OnToolMenuHiddenReport.Invoke(CurrentToolType());
+}
+
+void GameplayController::UpdateFinalEyebrowProgress(float progress)
+{
+    if (m_CurrentLevelProgress)
+        m_CurrentLevelProgress->m_TrimmerProgress = progress;
 }
 
 void GameplayController::EnableNextButton(bool /*animate*/)
 {
+    if (m_GameplayView)
+        m_GameplayView->EnableNextButton(false);
     if (isNextOffered)
         return;
     isNextOffered = true;
@@ -416,6 +648,8 @@ void GameplayController::EnableNextButton(bool /*animate*/)
 
 void GameplayController::DisableNextButton()
 {
+    if (m_GameplayView)
+        m_GameplayView->DisableNextButton();
     isNextOffered = false;
 }
 
@@ -528,8 +762,9 @@ void GameplayController::WrongMove(float y, float /*value*/)
 
 void GameplayController::SetAngetMeter(float amount)
 {
-    // Note: the in-level screen's anger filler shows the meter once that screen exists.
     AngarMeter += amount;
+    if (m_GameplayView)
+        m_GameplayView->SetAngerMeter(AngarMeter);
 }
 
 void GameplayController::SetupNails(const NailModel& model)
@@ -577,7 +812,9 @@ void GameplayController::CheckForNailCutter(int toolIndex)
 void GameplayController::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(m_GameplayWorldRefs);
+    remap(m_GameplayView);
     remap(m_Camera);
+    remap(m_ParticleController);
     remap(m_CurrentProcedure);
     remap(eyebrow);
     remap(beard);

@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/core/Routine.h"
 #include "engine/events/Event.h"
+#include "engine/math/MathTypes.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "game/core/LevelData.h"
 #include "game/core/ToolType.h"
 
+#include <memory>
 #include <string>
 
 class AbstractProcedure;
@@ -13,7 +16,10 @@ class CameraController;
 class CharacterBeard;
 class CharacterBlackheads;
 class CharacterEyebrow;
+class GameplayView;
 class GameplayWorldRefs;
+class LevelProgress;
+class ParticleController;
 struct NailModel;
 
 // The in-level controller: it seats the customer of the chosen level, loads the level into
@@ -21,8 +27,8 @@ struct NailModel;
 // each procedure's completion and moving on. The game manager reaches it as m_Gameplay; the
 // tools call back into it for progress, the Next button and the camera.
 //
-// Until the HUD comes, what it would show goes to the report events below (the tool stage and
-// the events record listen); EnableNextButton only sets the Next-offered state.
+// It drives the HUD (the tool menus, the Next button, the progress bar) and keeps the level's
+// progress record; the report events below tell the tool stage and tests the same moments.
 class GameplayController : public engine::Behaviour
 {
     ENGINE_COMPONENT(GameplayController)
@@ -38,8 +44,21 @@ public:
     // The game data's current level into the face and every procedure.
     void LoadGame();
     void LoadLevel();
+    // Play of the loaded level starts: the HUD, the first tool 0.5 s from now, the attempt
+    // count and the level-started analytics. A level without tools finishes at once.
+    void StartGame();
     // Play of the loaded level starts at its first tool, 0.5 s from now.
     void LoadFirstTool();
+    // Shows or hides the customer in the chair.
+    void SetCharacterDisplayState(bool state);
+    // Clears the face's level art of the last load (eyebrows, blackheads), before a replay loads.
+    void ClearLevelArt();
+    // After the accessory offer: 0 completes the level at once, else after `delay` seconds.
+    void ProceedToLevelEndScreen(float delay);
+    void DebugLevelComplete() { LevelCompleted(); }
+    // Trimmer 0.9, eye make-up, eyeliner and face mask 0.05 each; the face fix does not count.
+    float CalculateLevelProgress() const;
+    void PlayConfetti(const engine::Vector3& pos);
 
     // Showing and handing over.
     void ShowTool(int toolIndex);
@@ -55,8 +74,10 @@ public:
     void NextButtonClicked();
     void SetNextTool();
 
-    // The player's reset of the current treatment, and the reset before the next customer.
+    // The player's reset of the current treatment, and the reset before the next customer. A
+    // reset during a hand-over or after the last tool has nothing to reset and is ignored.
     void ResetButtonClicked();
+    void RetryClicked();
     void ResetView(ToolType toolType);
     void ResetGame();
 
@@ -68,12 +89,12 @@ public:
 
     // What tools report.
     void UpdateCurrentToolProgress(float progress, bool isComplete);
-    void UpdateFinalEyebrowProgress(float progress) { m_FinalEyebrowProgress = progress; }
+    void UpdateFinalEyebrowProgress(float progress);
     void EnableNextButton(bool animate);
     void DisableNextButton();
     void ToolMenuButtonClicked(int type, int index);
     // The HUD's menu of the current step goes away (the eyeliner's shape list once both eyes are done).
-    void HideCurrentToolUI() { OnToolMenuHiddenReport.Invoke(CurrentToolType()); }
+    void HideCurrentToolUI();
 
     // Camera forwarders of the tools: both orthographic zoom sizes, and a camera step in 0.5 s.
     void SetCameraZoom(float normal, float tool);
@@ -115,7 +136,9 @@ public:
     engine::Event<ToolType> OnToolMenuHiddenReport;
 
     engine::Ref<GameplayWorldRefs> m_GameplayWorldRefs;
+    engine::Ref<GameplayView> m_GameplayView;
     engine::Ref<CameraController> m_Camera;
+    engine::Ref<ParticleController> m_ParticleController;
     // Index into the level's tool list of the treatment being shown.
     int currentToolIndex = 0;
     engine::Ref<AbstractProcedure> m_CurrentProcedure;
@@ -130,11 +153,20 @@ public:
     bool canShowAccessoryView = false;
     // The Next button is offered (shown) for the current treatment.
     bool isNextOffered = false;
-    float m_FinalEyebrowProgress = 0.f;
+    std::shared_ptr<LevelProgress> m_CurrentLevelProgress;
+    // From play start until the day-complete screen closes.
+    bool isGameStarted = false;
+    // Every second female VIP customer of a run gets the accessory offer.
+    bool isVipAccessoryAvailable = false;
 
 private:
     void EnableGuide(ToolType toolType);
     void LevelCompleted();
+    void DecideAccessory();
+    // The current man's grown beard goes; false when the customer has none to grow.
+    bool RemoveBeard();
+    void BindHud();
+    engine::Routine FirstToolAfter(float seconds);
 
     // A completion raised while ShowTool runs (a chain with nothing to do) waits for ShowTool to
     // finish, so the finishing step acts on the procedure just shown.

@@ -3,6 +3,8 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "game/character/RemapList.h"
+#include "game/dayloop/photos/RenderCharacterImage.h"
+#include "game/salon/accessories/AccessoriesView.h"
 #include "game/tools/framework/AbstractProcedure.h"
 #include "game/tools/nails/HandView.h"
 
@@ -10,6 +12,10 @@
 #include <vector>
 
 class EyebrowLevelsRefs;
+namespace engine
+{
+class Material;
+}
 
 // The in-level scene's references, set by the scene's content.
 class GameplayWorldRefs : public engine::Behaviour
@@ -27,6 +33,11 @@ public:
         remap(Chairs);
         remap(m_HandView);
         remap(m_NailContainer);
+        remap(initCharacterRenderTexture);
+        remap(m_LikeBurstParticle);
+        remap(m_VipBurstParticle);
+        remap(m_VipDiamondParticle);
+        remap(accessoriesView);
     }
 
     // The parent of the seated customer.
@@ -46,4 +57,14 @@ public:
     // The nail-cutting hand, and the container of the nail meshes the cutter cuts.
     engine::Ref<HandView> m_HandView;
     engine::Ref<engine::Transform> m_NailContainer;
+    // The portrait renderer of the photo studio.
+    engine::Ref<RenderCharacterImage> initCharacterRenderTexture;
+    // The bursts of the walk-out: likes for every served customer, notes and diamonds for a VIP.
+    engine::Ref<engine::GameObject> m_LikeBurstParticle;
+    engine::Ref<engine::GameObject> m_VipBurstParticle;
+    engine::Ref<engine::GameObject> m_VipDiamondParticle;
+    // The backdrop material of the photographs.
+    std::shared_ptr<engine::Material> imageBackgroundMaterial;
+    // The accessory offer; without one no accessory is offered.
+    engine::Ref<AccessoriesView> accessoriesView;
 };

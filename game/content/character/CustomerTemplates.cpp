@@ -8,6 +8,10 @@
 #include "engine/render3d/AnimationClip.h"
 #include "engine/render3d/Animator.h"
 #include "engine/render3d/AnimatorController.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include "game/character/CharacterControls.h"
 #include "game/character/MaleCharacterControls.h"
 #include "game/character/beard/CharacterBeard.h"
@@ -39,19 +43,65 @@ namespace Shaders = engine::BuiltinShaders;
 
 namespace
 {
+engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys)
+{
+    engine::AnimationCurve curve;
+    for (const auto& [time, value] : keys)
+        curve.AddKey(time, value);
+    return curve;
+}
+
+// A placeholder clip: a few keyframed curves on the model, as long as the wait that follows it.
+using Curves = std::vector<std::pair<const char*, engine::AnimationCurve>>;
+
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop, const Curves& curves,
+                                            const char* path = "Model")
+{
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    for (const auto& [property, curve] : curves)
+        clip->SetCurve(path, engine::AnimationBindingType::Transform, property, curve);
+    clip->SetLength(length);
+    clip->SetLooping(loop);
+    return clip;
+}
+
+// The customer's states: seated, posed for the photographs, standing up pleased (1, 2) or
+// refused (10, 11), walking out, and the angry idle of the face layer.
 std::shared_ptr<engine::AnimatorController> SeatedController()
 {
     // Breathing: the spine rises and settles a little, so the head stays where the cameras frame it.
     auto idle = std::make_shared<engine::AnimationClip>("TTG_sitidle");
-    engine::AnimationCurve breath;
-    breath.AddKey(0.f, 0.f);
-    breath.AddKey(2.f, 0.0015f);
-    breath.AddKey(4.f, 0.f);
-    idle->SetCurve("Model/Spine", engine::AnimationBindingType::Transform, "localPosition.y", breath);
+    idle->SetCurve("Model/Spine", engine::AnimationBindingType::Transform, "localPosition.y",
+                   Keys({{0.f, 0.f}, {2.f, 0.0015f}, {4.f, 0.f}}));
     idle->SetLooping(true);
     auto controller = std::make_shared<engine::AnimatorController>("CustomerSeated");
     controller->AddState(0, "TTG_sitidle", 4.f, true, idle);
     controller->AddState(0, "StandStill", 1.f, true);
+    // Standing up: a lean forward, then the body rises out of the seat.
+    const auto rise = [](float length, float lean) {
+        return Curves{
+            {"localPosition.y", Keys({{0.f, 0.f}, {length * 0.4f, 0.1f}, {length, 0.9f}})},
+            {"localEulerAngles.x", Keys({{0.f, 0.f}, {length * 0.4f, lean}, {length, 0.f}})}};
+    };
+    controller->AddState(0, "TTG_situp_1", 1.5f, false, Clip("TTG_situp_1", 1.5f, false, rise(1.5f, 18.f)));
+    controller->AddState(0, "TTG_situp_2", 1.5f, false, Clip("TTG_situp_2", 1.5f, false, rise(1.5f, 10.f)));
+    controller->AddState(0, "TTG_situp_10", 0.8f, false, Clip("TTG_situp_10", 0.8f, false, rise(0.8f, 4.f)));
+    controller->AddState(0, "TTG_situp_11", 1.5f, false, Clip("TTG_situp_11", 1.5f, false, rise(1.5f, 4.f)));
+    // Walking: a step every half second on the standing height.
+    controller->AddState(0, "TTG_walk1", 1.f, true,
+                         Clip("TTG_walk1", 1.f, true,
+                              {{"localPosition.y", Keys({{0.f, 0.9f}, {0.25f, 1.05f}, {0.5f, 0.9f}, {0.75f, 1.05f}, {1.f, 0.9f}})},
+                               {"localEulerAngles.z", Keys({{0.f, -2.f}, {0.5f, 2.f}, {1.f, -2.f}})}}));
+    const int face = controller->AddLayer("FaceLayer", 0.f);
+    controller->AddState(face, "Empty", 1.f, true);
+    // Angry: the head shakes no.
+    controller->AddState(face, "TTB_idleangry", 0.7f, true,
+                         Clip("TTB_idleangry", 0.7f, true,
+                              {{"localEulerAngles.y", Keys({{0.f, 0.f}, {0.175f, 12.f}, {0.525f, -12.f}, {0.7f, 0.f}})}},
+                              "Model/Spine/Neck/Head"));
+    controller->AddParameter("RejectionId", engine::AnimatorControllerParameterType::Int);
+    controller->AddParameter("freeze", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("freezeSmall", engine::AnimatorControllerParameterType::Trigger);
     return controller;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/render3d/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,14 @@ Image* UIBuild::Fill(RectTransform* rect, const Color& color)
 {
     auto* image = rect->GetGameObject()->AddComponent<Image>();
     image->SetColor(color);
+    return image;
+}
+
+Image* UIBuild::Rounded(RectTransform* rect, const Color& color, std::shared_ptr<Sprite> shape)
+{
+    Image* image = Fill(rect, color);
+    image->SetSprite(std::move(shape));
+    image->SetType(Image::Type::Sliced);
     return image;
 }
 

@@ -3,11 +3,13 @@
 #include "engine/math/MathTypes.h"
 #include "engine/ui/TextGenerator.h"
 
+#include <memory>
 #include <string>
 
 namespace engine
 {
 class Canvas;
+class Sprite;
 class Image;
 class RectTransform;
 class Text;
@@ -31,6 +33,9 @@ public:
 
     // A plain-colour image filling the rect.
     static engine::Image* Fill(engine::RectTransform* rect, const engine::Color& color);
+    // The same through a nine-sliced shape (a UISprites rounded rectangle), tinted `color`.
+    static engine::Image* Rounded(engine::RectTransform* rect, const engine::Color& color,
+                                  std::shared_ptr<engine::Sprite> shape);
     // An event system, kept across scene loads, when none exists: screens that open by themselves
     // (an advert, the consent dialog) need one for their buttons.
     static void EnsureEventSystem();

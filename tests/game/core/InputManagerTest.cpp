@@ -1,4 +1,5 @@
 #include "game/core/InputManager.h"
+#include "game/dayloop/EventsManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "engine/core/Screen.h"
@@ -110,6 +111,26 @@ TEST(InputManager, HoldStartsBeforeTheFirstDragAndTheLastFrameStillDrags)
     EXPECT_EQ(input.Frame(world), (Events{"end"}));
     EXPECT_EQ(input.Frame(world), Events{});
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+}
+
+TEST(InputManager, EveryTouchThatEndsReleasesTheBodyPart)
+{
+    engine::TestWorld world;
+    BuildInterface(true);
+    engine::GameObject::Create("Input")->AddComponent<InputManager>();
+    std::vector<CharacterBodyPart> parts;
+    const int token = EventsManager::OnBodyPartClicked.Add([&](CharacterBodyPart part) { parts.push_back(part); });
+
+    InputInjector::TouchDown(0, {100, 300});
+    world.Step(2);
+    EXPECT_TRUE(parts.empty()) << "pressing and holding releases nothing";
+    InputInjector::TouchUp(0, {100, 300});
+    world.Step(2);
+    InputInjector::TouchDown(0, {540, 960}); // on the button
+    InputInjector::TouchUp(0, {540, 960});
+    world.Step(2);
+    EventsManager::OnBodyPartClicked.Remove(token);
+    EXPECT_EQ(parts, (std::vector<CharacterBodyPart>{CharacterBodyPart::None, CharacterBodyPart::None}));
 }
 
 TEST(InputManager, WithoutAnEventSystemEveryTouchIsPlayInput)

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ui/UIBuild.h"
 #include "game/dayloop/GameManager.h"
+#include "game/salon/lobby/MainMenuRefs.h"
+#include "game/salon/lobby/MainMenuView.h"
 #include "game/services/crosspromo/MediationCrossPromoManager.h"
 #include "game/services/crosspromo/RingmoorCrossPromoView.h"
 #include "game/services/crosspromo/RingmoorCrossPromoViewRefs.h"
@@ -39,6 +41,17 @@ protected:
         Screen::SetResolution(1080, 1920);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // The lobby holds the blur backdrop the manager switches.
+        GameObject* lobbyObject = GameObject::Create("Lobby");
+        lobbyObject->SetActive(false);
+        auto* lobbyRefs = lobbyObject->AddComponent<MainMenuRefs>();
+        blur = GameObject::Create("Blur", lobbyObject->GetTransform());
+        blur->SetActive(false);
+        lobbyRefs->blur = blur;
+        auto* lobby = lobbyObject->AddComponent<MainMenuView>();
+        lobby->Refs = lobbyRefs;
+        lobbyObject->SetActive(true);
+        manager->m_MainMenuView = lobby;
 
         auto* canvas = static_cast<RectTransform*>(UIBuild::OverlayCanvas("Canvas", 0)->GetTransform());
         RectTransform* panel = UIBuild::Stretch("Dialogue", canvas);
@@ -87,6 +100,7 @@ protected:
     }
 
     bool Shown() const { return view->m_UIObject->GetGameObject()->ActiveSelf(); }
+    bool Blurred() const { return blur->ActiveSelf(); }
     bool InState(const char* state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
     int OpenedLinks()
     {
@@ -98,6 +112,7 @@ protected:
 
     TestWorld world;
     GameManager* manager = nullptr;
+    GameObject* blur = nullptr;
     RingmoorCrossPromoView* view = nullptr;
     Animator* animator = nullptr;
     Button* accept = nullptr;
@@ -112,16 +127,16 @@ TEST_F(CrossPromoTest, OpensWithTheBlurAndThenTheOpeningState)
 {
     view->Display();
     EXPECT_TRUE(Shown());
-    EXPECT_TRUE(manager->backgroundBlur);
+    EXPECT_TRUE(Blurred());
     world.StepSeconds(0.7f);
     EXPECT_TRUE(InState("Idle"));
     world.StepSeconds(0.1f);
     EXPECT_TRUE(InState(RingmoorCrossPromoView::OpenState));
 
     // A support button leaves it open and replays the opening.
-    manager->backgroundBlur = false;
+    blur->SetActive(false);
     Press(support2);
-    EXPECT_TRUE(manager->backgroundBlur);
+    EXPECT_TRUE(Blurred());
     EXPECT_TRUE(Shown());
     EXPECT_EQ(closes, 0);
 }

@@ -1,0 +1,175 @@
+#include "game/content/scenes/GameSceneContent.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "game/character/camera/CameraController.h"
+#include "game/content/SceneParts.h"
+#include "game/content/SoundAssets.h"
+#include "game/content/camera/CameraRig.h"
+#include "game/content/character/CustomerLayout.h"
+#include "game/content/character/CustomerTemplates.h"
+#include "game/content/scenes/GameScreens.h"
+#include "game/content/scenes/SalonSet.h"
+#include "game/core/GameDataController.h"
+#include "game/core/InputManager.h"
+#include "game/core/SoundsController.h"
+#include "game/dayloop/GameManager.h"
+#include "game/dayloop/GameplayController.h"
+#include "game/dayloop/GameplayWorldRefs.h"
+#include "game/dayloop/photos/RenderCharacterImage.h"
+#include "game/dayloop/photos/ScreenshotHandler.h"
+#include "game/dayloop/startup/GameStart.h"
+#include "game/dayloop/ui/CashAnimation.h"
+#include "game/dayloop/ui/DayCompletedView.h"
+#include "game/dayloop/ui/GameplayView.h"
+#include "game/dayloop/ui/LevelEndView.h"
+#include "game/dayloop/ui/ParticleController.h"
+#include "game/salon/SaloonView.h"
+#include "game/salon/ToolSkinView.h"
+#include "engine/render3d/SpriteRenderer.h"
+#include "game/salon/decor/SaloonWorldViewRefs.h"
+#include "game/salon/gifts/GiftPackView.h"
+#include "game/salon/lobby/MainMenuView.h"
+#include "game/salon/menus/LevelsMenu.h"
+#include "game/salon/menus/RateUsView.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
+#include "game/dayloop/photos/GalleryView.h"
+#include "game/services/ui/RewardView.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using SceneParts::Child;
+
+namespace
+{
+// Beyond every camera's far plane: the customer copies for the photographs. The copies take
+// the customers' picture scale, which the studio's container brings back to life size.
+constexpr Vector3 kStudioPosition{0.f, -1000.f, 0.f};
+constexpr float kStudioScale = 0.1f;
+
+engine::ParticleSystem* Burst(engine::Transform* parent, const char* name, const Vector3& at, const Color& color,
+                              int count)
+{
+    GameObject* object = Child(parent, name, at);
+    return SceneParts::AddBurst(object, color, count, 0.35f, nullptr);
+}
+
+// The in-level controller with its references, bursts and photo studio.
+GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts& salon, GameplayView* hud)
+{
+    GameObject* object = Child(root, "Gameplay");
+    auto* world = object->AddComponent<GameplayWorldRefs>();
+    auto* gameplay = object->AddComponent<GameplayController>();
+    auto* particles = object->AddComponent<ParticleController>();
+    gameplay->m_GameplayWorldRefs = world;
+    gameplay->m_GameplayView = hud;
+    gameplay->m_ParticleController = particles;
+    hud->gameplayWorldRefs = world;
+
+    world->m_CharactersContainer = salon.charactersContainer;
+    world->Chairs = salon.chair;
+    world->m_ToolsContainer = Child(object->GetTransform(), "Tools")->GetTransform();
+    // One slot per tool kind; the tools' procedures take their slots as they come.
+    world->m_Tools.resize(size_t(ToolTypeCount));
+
+    const Vector3 face = CustomerLayout::FaceCentre;
+    particles->m_Confetti = Burst(object->GetTransform(), "Confetti", face - Vector3(0.f, 0.f, 2.f),
+                                  Color(0.95f, 0.45f, 0.65f, 1.f), 60);
+    particles->m_Dollars = Burst(object->GetTransform(), "Dollars", face + Vector3(0.f, 1.f, -2.f),
+                                 Color(0.45f, 0.8f, 0.5f, 1.f), 30);
+    const auto walkOutBurst = [&](const char* name, const Color& color) {
+        engine::ParticleSystem* burst = Burst(object->GetTransform(), name, face + Vector3(0.f, 1.5f, -1.f), color, 40);
+        burst->Main().playOnAwake = true;
+        burst->GetGameObject()->SetActive(false);
+        return burst->GetGameObject();
+    };
+    world->m_LikeBurstParticle = walkOutBurst("LikeBurst", Color(0.98f, 0.35f, 0.45f, 1.f));
+    world->m_VipBurstParticle = walkOutBurst("VipBurst", Color(0.98f, 0.8f, 0.3f, 1.f));
+    world->m_VipDiamondParticle = walkOutBurst("VipDiamonds", Color(0.5f, 0.85f, 1.f, 1.f));
+
+    GameObject* studio = Child(object->GetTransform(), "PhotoStudio", kStudioPosition);
+    auto* portraits = studio->AddComponent<RenderCharacterImage>();
+    portraits->characterContainer = Child(studio->GetTransform(), "Characters")->GetTransform();
+    portraits->characterContainer->SetLocalScale(Vector3(kStudioScale));
+    portraits->camPos = {Vector3(0.f, 3.f, -12.f), Vector3(0.f, 4.f, -10.f)};
+    world->initCharacterRenderTexture = portraits;
+    return gameplay;
+}
+} // namespace
+
+void GameSceneContent::Build(engine::Scene& /*scene*/)
+{
+    SoundAssets::Register();
+    const CustomerTemplates::Set looks = CustomerTemplates::Build();
+    const CameraRig::Parts rig = CameraRig::Build();
+
+    GameObject* root = GameObject::Create("GameStart");
+    root->SetActive(false);
+    auto* start = root->AddComponent<GameStart>();
+    GameObject* managerObject = Child(root->GetTransform(), "GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    auto* data = managerObject->AddComponent<GameDataController>();
+
+    const SalonSet::Parts salon = SalonSet::Build(root->GetTransform());
+    const GameScreens::Parts ui = GameScreens::Build();
+    GameplayController* gameplay = BuildGameplay(root->GetTransform(), salon, ui.hud);
+    gameplay->m_Camera = rig.controller;
+
+    GameObject* services = Child(root->GetTransform(), "Services");
+    services->AddComponent<InputManager>();
+    services->AddComponent<SoundsController>();
+    services->AddComponent<ScreenshotHandler>();
+    // The skin catalogue is empty until the cabinet's skins come.
+    auto* skins = services->AddComponent<ToolSkinView>();
+    skins->toolSkinDataObject = std::make_shared<ToolSkinData>();
+    manager->m_toolSkinView = skins;
+
+    start->m_GameManager = manager;
+    start->m_MainCamera = rig.mainCamera;
+    start->m_MainMenu = ui.lobby;
+    start->m_Environment = salon.environment;
+    start->m_Flash = ui.flash;
+
+    manager->m_Gameplay = gameplay;
+    manager->m_GameData = data;
+    manager->m_MainMenuView = ui.lobby;
+    manager->m_LevelsMenu = ui.levels;
+    manager->m_LevelEnd = ui.levelEnd;
+    manager->m_DayCompletedView = ui.dayComplete;
+    manager->m_SaloonView = ui.saloon;
+    manager->m_ToolsUnlock = ui.toolsUnlock;
+    manager->m_GiftPackView = ui.gift;
+    manager->m_GamePlayView = ui.hud;
+    manager->m_RateUsView = ui.rateUs;
+    manager->m_GalleryView = ui.gallery;
+    manager->m_RewardView = ui.reward;
+    manager->m_GameStart = start;
+    manager->m_CashAnimation = ui.cash;
+    manager->cameraController = rig.controller;
+    manager->m_CharacterInfo = looks.normal;
+    manager->m_VIPCharacterInfo = looks.vip;
+    GameplayWorldRefs* world = gameplay->m_GameplayWorldRefs.Get();
+    manager->m_InitialCharacterImgContainer = world->initCharacterRenderTexture->characterContainer;
+
+    ui.lobby->Chairs = salon.chairPivot;
+    ui.lobby->m_CameraController = rig.controller;
+    ui.levelEnd->gameplayWorldRefs = world;
+    ui.saloon->m_CamController = rig.controller;
+    ui.saloon->m_mainMenuView = ui.lobby;
+    ui.saloon->m_GameData = data;
+    auto* salonRefs = salon.environment->AddComponent<SaloonWorldViewRefs>();
+    salonRefs->ChairParent = salon.chairParent;
+    salonRefs->m_Chair = salon.chair;
+    salonRefs->m_FrontTable = salon.frontTable;
+    salonRefs->m_FrontTableProps = salon.frontTableProps;
+    salonRefs->m_GameplayBackground = salon.gameplayBackground;
+    ui.saloon->m_WorldViewRefs = salonRefs;
+    ui.toolsUnlock->m_GameData = data;
+    ui.gift->m_GameData = data;
+
+    ui.root->SetActive(true);
+    root->SetActive(true);
+}

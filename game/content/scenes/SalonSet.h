@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/object/GameObject.h"
+
+namespace engine
+{
+class SpriteRenderer;
+class Transform;
+} // namespace engine
+class SaloonWorldViewRefs;
+
+// The 3D salon around the chair, in game units: floor and walls, the front table with its props,
+// the wall clock, the light, and the coloured backdrop the play camera sees behind the customer.
+// The decoration items come with the salon's decoration screen.
+class SalonSet
+{
+public:
+    struct Parts
+    {
+        // The environment root the game manager switches on and off.
+        engine::GameObject* environment = nullptr;
+        // The chair's normal parent, a pivot the lobby turns; the chair and its characters
+        // container stand under it.
+        engine::Transform* chairParent = nullptr;
+        engine::Transform* chairPivot = nullptr;
+        engine::Transform* chair = nullptr;
+        engine::Transform* charactersContainer = nullptr;
+        engine::GameObject* frontTable = nullptr;
+        engine::GameObject* frontTableProps = nullptr;
+        engine::SpriteRenderer* gameplayBackground = nullptr;
+    };
+
+    // Kept clear of the room's walls, where the clock hangs.
+    static constexpr float kBackWallZ = 24.f;
+    static constexpr float kSideWallX = 16.f;
+
+    static Parts Build(engine::Transform* root);
+};
