@@ -27,6 +27,7 @@
 #include "game/core/HapticsController.h"
 #include "game/core/SoundsController.h"
 #include "game/core/TweenExt.h"
+#include "game/core/assets/BackgroundColors.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/dayloop/photos/GalleryView.h"
 #include "game/dayloop/photos/RenderCharacterImage.h"
@@ -292,6 +293,14 @@ engine::GameObject* GameManager::CopyCustomerToStudio(const Vector3& localPositi
 
 void GameManager::SetInitialCharacterImage()
 {
+    GameplayWorldRefs* world = World();
+    const BackgroundColors* colours = world ? world->imageBackgroundColor.get() : nullptr;
+    if (world && world->imageBackgroundMaterial && colours && !colours->m_Colors.empty())
+    {
+        const int count = int(colours->m_Colors.size());
+        const int index = isVIPLevel ? engine::Random::Range(0, count) : std::min(2, count - 1);
+        world->imageBackgroundMaterial->SetColor(colours->m_Colors[size_t(index)]);
+    }
     EmptyStudio();
     engine::GameObject* copy = CopyCustomerToStudio(Vector3(0.f));
     if (!copy)
@@ -1158,6 +1167,12 @@ void GameManager::TweenTool(engine::GameObject* obj)
     if (!obj)
         return;
     engine::DOPunchScale(*obj->GetTransform(), Vector3(0.1f), 0.5f, 4, 1.f).SetDelay(1.f);
+}
+
+void GameManager::SetBackgroundColor()
+{
+    if (m_GameData && m_GameData->UpdateEnvBG() && m_GameStart)
+        m_GameStart->SetBackgroundColor();
 }
 
 void GameManager::ReloadGame()

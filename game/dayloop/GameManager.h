@@ -142,6 +142,8 @@ public:
     void UpdateSkin(int index);
     void TweenTool(engine::GameObject* obj);
     void ReloadGame();
+    // Now and then (every 3 to 6 calls) the salon takes a new wall colour.
+    void SetBackgroundColor();
     // The reward popup with 100 cash, paid when it closes.
     void GrantRewardedInterstitialReward();
     void SetCommentsData(const std::vector<CommentsModel>& comments);

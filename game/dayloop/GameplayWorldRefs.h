@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+struct BackgroundColors;
 class EyebrowLevelsRefs;
 namespace engine
 {
@@ -63,8 +64,9 @@ public:
     engine::Ref<engine::GameObject> m_LikeBurstParticle;
     engine::Ref<engine::GameObject> m_VipBurstParticle;
     engine::Ref<engine::GameObject> m_VipDiamondParticle;
-    // The backdrop material of the photographs.
+    // The backdrop material of the photographs and its colours.
     std::shared_ptr<engine::Material> imageBackgroundMaterial;
+    std::shared_ptr<const BackgroundColors> imageBackgroundColor;
     // The accessory offer; without one no accessory is offered.
     engine::Ref<AccessoriesView> accessoriesView;
 };

@@ -102,6 +102,12 @@ std::shared_ptr<BackgroundColors> SalonRoof()
     return Colors({Color(0.99f, 0.95f, 0.95f), Color(0.95f, 0.97f, 0.99f), Color(0.97f, 0.98f, 0.94f)});
 }
 
+std::shared_ptr<BackgroundColors> PhotoBackgrounds()
+{
+    return Colors({Color(0.99f, 0.86f, 0.62f), Color(0.78f, 0.9f, 0.99f), Color(0.97f, 0.84f, 0.9f),
+                   Color(0.86f, 0.95f, 0.84f), Color(0.9f, 0.86f, 0.99f)});
+}
+
 std::shared_ptr<SpeechBubbleText> SpeechBubbles()
 {
     auto asset = std::make_shared<SpeechBubbleText>();

@@ -19,6 +19,8 @@ std::shared_ptr<BackgroundColors> StartUpBackgrounds();
 std::shared_ptr<BackgroundColors> SalonBackground();
 std::shared_ptr<BackgroundColors> SalonFloor();
 std::shared_ptr<BackgroundColors> SalonRoof();
+// The photographs' backdrops; entry 2 is the normal customers', a VIP customer's is drawn.
+std::shared_ptr<BackgroundColors> PhotoBackgrounds();
 // What the waiting customer may say: eight lines.
 std::shared_ptr<SpeechBubbleText> SpeechBubbles();
 // Empty until the blackheads come.

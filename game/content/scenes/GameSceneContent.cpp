@@ -1,17 +1,27 @@
 #include "game/content/scenes/GameSceneContent.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/platform/BuiltinShaders.h"
 #include "engine/render3d/Camera.h"
+#include "engine/render3d/Material.h"
+#include "engine/render3d/Renderer.h"
 #include "engine/render3d/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/character/camera/CameraController.h"
 #include "game/content/SceneParts.h"
 #include "game/content/SoundAssets.h"
+#include "game/content/MeshBuilder.h"
 #include "game/content/camera/CameraRig.h"
 #include "game/content/character/CustomerLayout.h"
 #include "game/content/character/CustomerTemplates.h"
+#include "game/content/levelart/DataAssets.h"
+#include "game/content/levelart/LevelArt.h"
 #include "game/content/scenes/GameScreens.h"
 #include "game/content/scenes/SalonSet.h"
+#include "game/content/tools/FaceFixKit.h"
+#include "game/content/tools/ToolScene.h"
+#include "game/content/tools/TrimmerKit.h"
+#include "game/content/tools/ToolSkinCatalogue.h"
 #include "game/core/GameDataController.h"
 #include "game/core/InputManager.h"
 #include "game/core/SoundsController.h"
@@ -26,6 +36,9 @@
 #include "game/dayloop/ui/GameplayView.h"
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/dayloop/ui/ParticleController.h"
+#include "game/tools/framework/AbstractTool.h"
+#include "game/tools/framework/NormalProcedure.h"
+#include "game/tools/framework/TrimmerProcedure.h"
 #include "game/salon/SaloonView.h"
 #include "game/salon/ToolSkinView.h"
 #include "engine/render3d/SpriteRenderer.h"
@@ -50,6 +63,34 @@ namespace
 constexpr Vector3 kStudioPosition{0.f, -1000.f, 0.f};
 constexpr float kStudioScale = 0.1f;
 
+std::shared_ptr<engine::Mesh> BackdropQuad()
+{
+    MeshBuilder builder;
+    builder.AddBox(Vector3(0.f), Vector3(12.f, 12.f, 0.05f));
+    return builder.Build("PhotoBackdrop");
+}
+
+// The salon room's own materials that the start-up recolours.
+std::shared_ptr<engine::Material> RoomMaterial(const GameObject& room, std::string_view name)
+{
+    for (const engine::Renderer* renderer : room.GetComponentsInChildren<engine::Renderer>(true))
+        for (const std::shared_ptr<engine::Material>& material : renderer->SharedMaterials())
+            if (material && material->Name() == name)
+                return material;
+    return nullptr;
+}
+
+// The procedure takes its kind's slot (the empty one goes) and its tools the level art.
+void PlaceKit(GameplayWorldRefs& world, AbstractProcedure* procedure)
+{
+    engine::Ref<AbstractProcedure>& slot = world.m_Tools[size_t(procedure->m_ToolType)];
+    if (AbstractProcedure* empty = slot.Get())
+        engine::Object::DestroyImmediate(empty->GetGameObject());
+    slot = procedure;
+    for (AbstractTool* tool : procedure->GetGameObject()->GetComponentsInChildren<AbstractTool>(true))
+        tool->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
+}
+
 engine::ParticleSystem* Burst(engine::Transform* parent, const char* name, const Vector3& at, const Color& color,
                               int count)
 {
@@ -58,7 +99,8 @@ engine::ParticleSystem* Burst(engine::Transform* parent, const char* name, const
 }
 
 // The in-level controller with its references, bursts and photo studio.
-GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts& salon, GameplayView* hud)
+GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts& salon, GameplayView* hud,
+                                  const ToolSkinData& skins)
 {
     GameObject* object = Child(root, "Gameplay");
     auto* world = object->AddComponent<GameplayWorldRefs>();
@@ -71,9 +113,13 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
 
     world->m_CharactersContainer = salon.charactersContainer;
     world->Chairs = salon.chair;
+    world->m_EyebrowLevelsRefs = LevelArt::Build().refs;
+    world->imageBackgroundColor = DataAssets::PhotoBackgrounds();
     world->m_ToolsContainer = Child(object->GetTransform(), "Tools")->GetTransform();
-    // One slot per tool kind; the tools' procedures take their slots as they come.
-    world->m_Tools.resize(size_t(ToolTypeCount));
+    ToolScene::BuildProcedures(*world, world->m_ToolsContainer.Get(), skins);
+    // The trimmer chain and the face-shape fix have kits of their own.
+    PlaceKit(*world, TrimmerKit::Build(world->m_ToolsContainer.Get()));
+    PlaceKit(*world, FaceFixKit::Build(world->m_ToolsContainer.Get()));
 
     const Vector3 face = CustomerLayout::FaceCentre;
     particles->m_Confetti = Burst(object->GetTransform(), "Confetti", face - Vector3(0.f, 0.f, 2.f),
@@ -96,6 +142,10 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
     portraits->characterContainer->SetLocalScale(Vector3(kStudioScale));
     portraits->camPos = {Vector3(0.f, 3.f, -12.f), Vector3(0.f, 4.f, -10.f)};
     world->initCharacterRenderTexture = portraits;
+    world->imageBackgroundMaterial = SceneParts::NewMaterial(engine::BuiltinShaders::Unlit, "PhotoBackdrop");
+    GameObject* backdrop = Child(studio->GetTransform(), "Backdrop", Vector3(0.f, 3.f, 6.f));
+    SceneParts::AddMesh(backdrop, BackdropQuad(), {world->imageBackgroundMaterial});
+    portraits->m_Background = backdrop;
     return gameplay;
 }
 } // namespace
@@ -115,16 +165,16 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
 
     const SalonSet::Parts salon = SalonSet::Build(root->GetTransform());
     const GameScreens::Parts ui = GameScreens::Build();
-    GameplayController* gameplay = BuildGameplay(root->GetTransform(), salon, ui.hud);
+    const std::shared_ptr<ToolSkinData> catalogue = ToolSkinCatalogue::Build();
+    GameplayController* gameplay = BuildGameplay(root->GetTransform(), salon, ui.hud, *catalogue);
     gameplay->m_Camera = rig.controller;
 
     GameObject* services = Child(root->GetTransform(), "Services");
     services->AddComponent<InputManager>();
     services->AddComponent<SoundsController>();
     services->AddComponent<ScreenshotHandler>();
-    // The skin catalogue is empty until the cabinet's skins come.
     auto* skins = services->AddComponent<ToolSkinView>();
-    skins->toolSkinDataObject = std::make_shared<ToolSkinData>();
+    skins->toolSkinDataObject = catalogue;
     manager->m_toolSkinView = skins;
 
     start->m_GameManager = manager;
@@ -132,6 +182,9 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     start->m_MainMenu = ui.lobby;
     start->m_Environment = salon.environment;
     start->m_Flash = ui.flash;
+    start->m_BackgroundColors = DataAssets::StartUpBackgrounds();
+    start->m_WallColorMaterial = RoomMaterial(*salon.environment, "SalonWallpaper");
+    start->m_FloorMaterial = RoomMaterial(*salon.environment, "SalonFloor");
 
     manager->m_Gameplay = gameplay;
     manager->m_GameData = data;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/MathTypes.h"
 #include "engine/object/GameObject.h"
 
 namespace engine
@@ -8,9 +9,10 @@ class Transform;
 } // namespace engine
 class SaloonWorldViewRefs;
 
-// The 3D salon around the chair, in game units: floor and walls, the front table with its props,
-// the wall clock, the light, and the coloured backdrop the play camera sees behind the customer.
-// The decoration items come with the salon's decoration screen.
+// The 3D salon around the chair, in game units: the salon room (SalonRoom) with the wall clock on
+// its back wall, the customer chair on its pivot, a light for the customer while the room is off,
+// and the coloured backdrop the play camera sees behind the customer. The decoration items come
+// with the salon's decoration screen.
 class SalonSet
 {
 public:
@@ -30,8 +32,8 @@ public:
     };
 
     // Kept clear of the room's walls, where the clock hangs.
-    static constexpr float kBackWallZ = 24.f;
-    static constexpr float kSideWallX = 16.f;
+    // On the back wall, between the mirror station and the window wall.
+    static constexpr engine::Vector3 kClockPosition{19.f, 6.f, 25.6f};
 
     static Parts Build(engine::Transform* root);
 };

@@ -44,6 +44,7 @@
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/dayloop/GameplayWorldRefs.h"
+#include "game/dayloop/ui/ParticleController.h"
 #include "game/salon/ToolSkinView.h"
 #include "game/tools/facefix/FaceFixCharacterController.h"
 #include "game/tools/framework/AbstractProcedure.h"
@@ -93,14 +94,15 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     auto* skins = managerObject->AddComponent<ToolSkinView>();
     skins->toolSkinDataObject = ToolSkinCatalogue::Build();
     manager->m_toolSkinView = skins;
-    manager->m_ConfettiParticle = SceneParts::AddBurst(SceneParts::Child(managerObject->GetTransform(), "Confetti"),
-                                                       engine::Color(1.f, 0.55f, 0.75f), 40, 0.12f, FaceTextures::SoftDisc());
-    manager->m_DollarParticle = SceneParts::AddBurst(SceneParts::Child(managerObject->GetTransform(), "Dollars"),
-                                                     engine::Color(0.35f, 0.8f, 0.4f), 20, 0.14f, FaceTextures::SoftDisc());
-
     engine::GameObject* gameplayObject = engine::GameObject::Create("Gameplay");
     auto* world = gameplayObject->AddComponent<GameplayWorldRefs>();
     auto* gameplay = gameplayObject->AddComponent<GameplayController>();
+    auto* particles = gameplayObject->AddComponent<ParticleController>();
+    particles->m_Confetti = SceneParts::AddBurst(SceneParts::Child(gameplayObject->GetTransform(), "Confetti"),
+                                                 engine::Color(1.f, 0.55f, 0.75f), 40, 0.12f, FaceTextures::SoftDisc());
+    particles->m_Dollars = SceneParts::AddBurst(SceneParts::Child(gameplayObject->GetTransform(), "Dollars"),
+                                                engine::Color(0.35f, 0.8f, 0.4f), 20, 0.14f, FaceTextures::SoftDisc());
+    gameplay->m_ParticleController = particles;
     gameplay->m_GameplayWorldRefs = world;
     gameplay->m_Camera = rig.controller;
     manager->m_Gameplay = gameplay;

@@ -16,6 +16,7 @@ class Material;
 class Sprite;
 class Texture2D;
 } // namespace engine
+struct BackgroundColors;
 class GameManager;
 class MainMenuView;
 
@@ -30,6 +31,11 @@ public:
 
     // Creates the screens that are not part of the scene.
     void ProcessReferences();
+    // The salon's walls, floor and the other backdrop materials take a random colour of the
+    // table, or the next one; the wall pattern follows the shop level.
+    void SetBackgroundColor();
+    void NextBgColor();
+    void SetBackgroundTexture();
     // A white flash over the screen, in three steps.
     void UpdateShopFlash();
     void LoadingCompleted();
@@ -43,6 +49,7 @@ public:
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<engine::Camera> m_UICamera;
     engine::Ref<MainMenuView> m_MainMenu;
+    std::shared_ptr<const BackgroundColors> m_BackgroundColors;
     std::shared_ptr<engine::Material> m_WallColorMaterial;
     std::shared_ptr<engine::Material> m_WallPatternMaterial;
     std::shared_ptr<engine::Material> m_FloorMaterial;
@@ -58,4 +65,5 @@ public:
 
 private:
     engine::Routine StartUp();
+    void ApplyBackgroundColor();
 };

@@ -1,13 +1,9 @@
 #include "game/salon/gifts/GiftPackView.h"
 
 #include "engine/log/Debug.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameDataController.h"
 #include "game/core/Singleton.h"
 #include "game/dayloop/GameManager.h"
-#include "game/salon/ToolSkinView.h"
-
-#include <algorithm>
 
 void GiftPackView::Initialize()
 {
@@ -40,19 +36,8 @@ bool GiftPackView::ShowGiftPackScreen()
 
 bool GiftPackView::SkinsAvailable() const
 {
-    const GameManager* manager = Singleton<GameManager>::Instance();
-    const ToolSkinView* picker = manager ? manager->m_toolSkinView.Get() : nullptr;
-    const ToolSkinData* catalogue = picker ? picker->toolSkinDataObject.get() : nullptr;
-    if (!catalogue)
-        return false;
-    const auto locked = [](const std::vector<ToolSkin>& skins) {
-        return std::any_of(skins.begin(), skins.end(),
-                           [](const ToolSkin& skin) { return skin.toolSkinState == ToolSkinState::Locked; });
-    };
-    return std::any_of(catalogue->tools.begin(), catalogue->tools.end(), [&](const Tool& family) {
-        const bool met = engine::PlayerPrefs::GetInt("ToolUnlocked" + std::to_string(int(family.toolType)), 0) == 1;
-        return met && (locked(family.toolSkins) || locked(family.subTool.toolSkins));
-    });
+    // The gift box and its opening come with the salon's screens; until then it gives nothing.
+    return false;
 }
 
 void GiftPackView::SetButtonStatus(bool /*status*/) {}

@@ -9,9 +9,9 @@
 
 class GameDataController;
 
-// The gift box offered after some levels: it knows the gift levels of the meta-data table and
-// whether the live skin catalogue has a skin to give. The box itself and its opening come with
-// the gift box screen; with the catalogue still empty no level end offers it.
+// The gift box offered after some levels. It knows the gift levels of the meta-data table; the
+// box itself, its skin and its opening come with the gift box screen, so until then it has no
+// skin to give and no level end offers it.
 class GiftPackView : public BaseUIScreen
 {
     ENGINE_COMPONENT(GiftPackView)
@@ -20,7 +20,7 @@ public:
     bool IsGiftLevel(int level) const;
     // Whether the current level is a gift level; remembered in rowIndex when it is.
     bool ShowGiftPackScreen();
-    // Whether a locked skin of a tool the player has met is in the live catalogue.
+    // Whether a skin can be given now: not before the gift box screen comes.
     bool SkinsAvailable() const;
     // true hides the two buttons; false changes nothing.
     void SetButtonStatus(bool status);

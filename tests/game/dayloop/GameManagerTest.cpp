@@ -4,7 +4,6 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/ui/DayCompletedView.h"
-#include "game/salon/ToolSkinView.h"
 #include "game/salon/gifts/GiftPackView.h"
 #include "game/salon/unlocks/ToolsUnlockView.h"
 
@@ -221,16 +220,10 @@ protected:
             return std::nullopt;
         return closed - start;
     }
-    // A gift box with a skin to give, for the level being played.
+    // The level being played brings a gift box.
     void OfferGift()
     {
         Manager()->m_GiftPackView->m_GiftData[Data().m_LevelData->m_LevelNumber] = GiftData{};
-        ToolSkin skin;
-        skin.toolType = ToolType::Tool1;
-        Tool family;
-        family.toolType = ToolType::Tool1;
-        family.toolSkins.push_back(skin);
-        Manager()->m_toolSkinView->toolSkinDataObject->tools = {family};
         PlayerPrefs::SetInt("ToolUnlocked0", 1);
     }
 };
@@ -270,20 +263,21 @@ TEST_F(Branches, TheFirstBranchThatAppliesRunsWithItsRestartDelay)
     Manager()->m_LevelEnd->m_OnMenuClose.RemoveAllListeners();
     tools->Hide();
 
+    // The gift box has no skin to give until its screen comes: a gift level ends normally.
     tools->currentToolsPercentage = 0.f;
     OfferGift();
-    EXPECT_FALSE(Run("Gift Pack Level End"));
-    EXPECT_TRUE(gift->m_UIObject->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(gift->ShowGiftPackScreen());
+    EXPECT_NEAR(Run("Normal Level End").value_or(-1.0), 0.5, 0.04);
+    EXPECT_FALSE(gift->m_UIObject->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
+
+    // Closing the gift box restarts after the minimum delay.
     Manager()->m_LevelEnd->m_OnMenuClose.Add([&] { closed = engine::Time::SecondsAsDouble(); });
     closed = -1.0;
     const double declined = engine::Time::SecondsAsDouble();
     gift->OnCloseButtonClickEvent.Invoke();
     ASSERT_TRUE(StepUntil([&] { return closed >= 0.0; }));
     EXPECT_NEAR(closed - declined, 0.5, 0.04);
-    Manager()->m_LevelEnd->m_OnMenuClose.RemoveAllListeners();
-
-    Manager()->m_toolSkinView->toolSkinDataObject->tools.clear();
-    EXPECT_NEAR(Run("Normal Level End").value_or(-1.0), 0.5, 0.04) << "no skin left to give";
 }
 
 TEST_F(DayLoop, AReplayKeepsTheStoredLevelCallsNoVipAndEndsNoDay)

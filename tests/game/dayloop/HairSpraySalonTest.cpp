@@ -1,6 +1,9 @@
+#include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "game/dayloop/GameManager.h"
+#include "game/salon/SaloonView.h"
+#include "game/salon/decor/SaloonWorldViewRefs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +13,29 @@ TEST(HairSpraySalon, TableHiddenAndChairTurningWithTheCustomerUntilReset)
 {
     engine::TestWorld world;
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    engine::Transform* room = engine::GameObject::Create("Salon")->GetTransform();
-    manager->m_FrontTable = engine::GameObject::Create("FrontTable", room);
-    manager->m_Chair = engine::GameObject::Create("Chair", room)->GetTransform();
-    manager->m_Chair->SetPosition({1.f, 2.f, 3.f});
+    engine::GameObject* salon = engine::GameObject::Create("Salon");
+    auto* refs = salon->AddComponent<SaloonWorldViewRefs>();
+    refs->ChairParent = engine::GameObject::Create("ChairParent", salon->GetTransform())->GetTransform();
+    refs->ChairParent->SetPosition({1.f, 2.f, 3.f});
+    refs->m_FrontTable = engine::GameObject::Create("FrontTable", salon->GetTransform());
+    refs->m_Chair = engine::GameObject::Create("Chair", refs->ChairParent.Get())->GetTransform();
+    refs->m_Chair->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+    auto* saloon = engine::GameObject::Create("SaloonView")->AddComponent<SaloonView>();
+    saloon->m_WorldViewRefs = refs;
+    manager->m_SaloonView = saloon;
     engine::Transform* customer = engine::GameObject::Create("Customer")->GetTransform();
 
     manager->SetSaloonForHairSpray(false, customer, false);
-    EXPECT_FALSE(manager->m_FrontTable->ActiveSelf());
-    EXPECT_EQ(manager->m_Chair->Parent(), customer);
-    manager->SetSaloonForHairSpray(false, customer, false); // enabled again: the home is kept
-    customer->SetPosition({0.f, 0.f, 1.f});                 // the chair moves with her meanwhile
+    EXPECT_FALSE(refs->m_FrontTable->ActiveSelf());
+    EXPECT_EQ(refs->m_Chair->Parent(), customer);
+    EXPECT_EQ(refs->m_Chair->Position(), engine::Vector3(1.f, 2.f, 3.35f)) << "nudged back under her first";
+    customer->SetPosition({0.f, 0.f, 1.f}); // the chair turns and moves with her meanwhile
 
     manager->SetSaloonForHairSpray(true, nullptr, true);
-    EXPECT_TRUE(manager->m_FrontTable->ActiveSelf());
-    EXPECT_EQ(manager->m_Chair->Parent(), room);
-    EXPECT_EQ(manager->m_Chair->Position(), engine::Vector3(1.f, 2.f, 4.f)); // where it went with her
+    EXPECT_TRUE(refs->m_FrontTable->ActiveSelf());
+    EXPECT_EQ(refs->m_Chair->Parent(), refs->ChairParent.Get());
+    EXPECT_EQ(refs->m_Chair->LocalPosition(), engine::Vector3(0.f)) << "back in its place, upright";
+    const engine::Quaternion upright = engine::QuaternionMath::Euler(-90.f, 0.f, 0.f);
+    EXPECT_NEAR(std::abs(engine::QuaternionMath::Dot(refs->m_Chair->LocalRotation(), upright)), 1.f, 1e-5f);
 }
 } // namespace
