@@ -145,13 +145,9 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
 
 float Round(float f)
 {
-    const float floor = std::floor(f);
-    const float frac = f - floor;
-    if (frac < 0.5f)
-        return floor;
-    if (frac > 0.5f)
-        return floor + 1.f;
-    return std::fmod(floor, 2.f) == 0.f ? floor : floor + 1.f;
+    // The default rounding mode (the engine never changes it) takes halves to the even
+    // neighbour; adding +0 makes a negative zero positive.
+    return std::nearbyint(f) + 0.f;
 }
 
 int RoundToInt(float f)

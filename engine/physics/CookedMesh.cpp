@@ -85,23 +85,28 @@ std::shared_ptr<const CookedMesh> CookedMesh::Build(const Mesh& mesh)
         cooked->m_TriangleShape = std::make_unique<btBvhTriangleMeshShape>(cooked->m_Array.get(), true, true);
         cooked->m_Tree.Build(cooked->m_Vertices, cooked->m_Indices);
     }
+    return cooked;
+}
 
-    if (vertexCount > 0)
-    {
+const std::vector<btVector3>& CookedMesh::HullPoints() const
+{
+    std::call_once(m_HullFound, [this] {
+        if (m_Vertices.empty())
+            return;
         // The hull keeps only the points on it, so big meshes make small convex shapes.
         btConvexHullShape all;
-        for (const Vector3& v : cooked->m_Vertices)
+        for (const Vector3& v : m_Vertices)
             all.addPoint(ToBullet(v), false);
         all.recalcLocalAabb();
         all.setMargin(0.f);
         btShapeHull hull(&all);
-        if (vertexCount > 8 && hull.buildHull(0.f) && hull.numVertices() > 0)
-            cooked->m_Hull.assign(hull.getVertexPointer(), hull.getVertexPointer() + hull.numVertices());
+        if (m_Vertices.size() > 8 && hull.buildHull(0.f) && hull.numVertices() > 0)
+            m_Hull.assign(hull.getVertexPointer(), hull.getVertexPointer() + hull.numVertices());
         else
-            for (const Vector3& v : cooked->m_Vertices)
-                cooked->m_Hull.push_back(ToBullet(v));
-    }
-    return cooked;
+            for (const Vector3& v : m_Vertices)
+                m_Hull.push_back(ToBullet(v));
+    });
+    return m_Hull;
 }
 
 } // namespace engine

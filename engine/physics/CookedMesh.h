@@ -4,6 +4,7 @@
 #include "engine/physics/TriangleTree.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine
@@ -33,8 +34,9 @@ public:
     btBvhTriangleMeshShape* TriangleShape() const { return m_TriangleShape.get(); }
     // For ray casts, in the mesh's own space.
     const TriangleTree& Tree() const { return m_Tree; }
-    // The vertices of the convex hull; empty when the mesh has no vertices.
-    const std::vector<btVector3>& HullPoints() const { return m_Hull; }
+    // The vertices of the convex hull; empty when the mesh has no vertices. Found on the first
+    // call: only convex colliders need it.
+    const std::vector<btVector3>& HullPoints() const;
 
 private:
     CookedMesh() = default;
@@ -45,7 +47,8 @@ private:
     std::vector<Vector2> m_Uv;
     std::unique_ptr<btTriangleIndexVertexArray> m_Array;
     std::unique_ptr<btBvhTriangleMeshShape> m_TriangleShape;
-    std::vector<btVector3> m_Hull;
+    mutable std::once_flag m_HullFound;
+    mutable std::vector<btVector3> m_Hull;
     TriangleTree m_Tree;
 };
 

@@ -20,6 +20,7 @@
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
 #include "game/character/face/CharacterEyesControls.h"
+#include "game/character/face/CharacterFaceCollider.h"
 #include "game/character/face/CharacterFaceSkin.h"
 #include "game/character/model/CharacterModelRefs.h"
 #include "game/core/ExtensionMethods.h"
@@ -283,6 +284,10 @@ engine::GameObject* GameManager::CopyCustomerToStudio(const Vector3& localPositi
     if (!studio || !customer)
         return nullptr;
     engine::GameObject* copy = engine::Instantiate(*customer->GetGameObject(), studio);
+    // A photograph needs no face collider: left listening, the copy would re-bake and re-cook its
+    // face when the next customer's eyes ask for a bake, in the frame before it is destroyed.
+    for (CharacterFaceCollider* collider : copy->GetComponentsInChildren<CharacterFaceCollider>(true))
+        collider->SetEnabled(false);
     engine::Transform* transform = copy->GetTransform();
     transform->SetLocalPosition(localPosition);
     transform->SetLocalRotation(engine::QuaternionIdentity);

@@ -4,10 +4,12 @@
 #include "engine/math/QuaternionMath.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/character/face/CharacterFaceCollider.h"
 #include "game/core/BKPrefs.h"
 #include "game/core/DateTime.h"
 #include "game/core/GameConst.h"
 #include "game/core/SoundsController.h"
+#include "game/dayloop/EventsManager.h"
 #include "game/dayloop/startup/BackroundScaler.h"
 #include "game/dayloop/startup/GameReferences.h"
 #include "game/dayloop/startup/GameStart.h"
@@ -101,7 +103,17 @@ TEST_F(StartUp, TheManagerStartsFrameByFrameWithBothRunTimeScreensAlreadyKnown)
     EXPECT_TRUE(engine::FindObjectOfType<GameReferences>()) << "kept for 0.1 s";
     EXPECT_FALSE(manager->m_Character);
     TestWorld().Step();
-    EXPECT_TRUE(manager->m_Character) << "the first customer one frame after";
+    ASSERT_TRUE(manager->m_Character) << "the first customer one frame after";
+    // Her posed copy waits in the photo studio and stays out of her face's collider bakes.
+    engine::Transform* studio = manager->m_InitialCharacterImgContainer.Get();
+    ASSERT_EQ(studio->ChildCount(), 1);
+    auto* copyFace = studio->GetChild(0)->GetGameObject()->GetComponentInChildren<CharacterFaceCollider>(true);
+    auto* chairFace = manager->m_Character->GetComponentInChildren<CharacterFaceCollider>(true);
+    ASSERT_TRUE(copyFace && chairFace && copyFace->m_Collider && chairFace->m_Collider);
+    const engine::Mesh* copyMesh = copyFace->m_Collider->SharedMesh().get();
+    EventsManager::OnBakeFaceColliderMesh.Invoke();
+    EXPECT_EQ(chairFace->m_Collider->SharedMesh().get(), chairFace->bakeMesh.get());
+    EXPECT_EQ(copyFace->m_Collider->SharedMesh().get(), copyMesh);
     EXPECT_FALSE(manager->m_MainMenuView->m_UIObject->GetGameObject()->ActiveSelf());
     TestWorld().Step();
     EXPECT_TRUE(manager->m_MainMenuView->m_UIObject->GetGameObject()->ActiveSelf()) << "the lobby one frame later";
