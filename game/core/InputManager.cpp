@@ -11,9 +11,8 @@ void InputManager::Awake()
 
 void InputManager::Update()
 {
-    // The face-shape fix lets go of its highlighted part whenever a touch ends.
     if (engine::Input::GetMouseButtonUp(0))
-        EventsManager::OnBodyPartClicked.Invoke(CharacterBodyPart::None);
+        StartRoutine(ReleaseBodyPart());
     // The phase is not looked at: the frame in which the finger lifts still drags.
     if (engine::Input::TouchCount() == 0)
     {
@@ -28,6 +27,12 @@ void InputManager::Update()
     }
     OnMouseTapHold(true);
     OnMouseMoved(touch.deltaPosition);
+}
+
+engine::Routine InputManager::ReleaseBodyPart()
+{
+    co_await engine::WaitEndOfFrame();
+    EventsManager::OnBodyPartClicked.Invoke(CharacterBodyPart::None);
 }
 
 bool InputManager::IsPointerOverUIObject(engine::Vector2 currentPosition) const

@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/events/Event.h"
 #include "engine/math/MathTypes.h"
+#include "engine/core/Routine.h"
 #include "engine/object/Behaviour.h"
 
 // Turns the first touch into the play input the tools and the camera listen to: a drag every
 // frame while a finger is held on the play area, and the start and end of that hold. A touch
 // over the interface counts as no touch. The events are static, so listeners need no instance;
 // they add their handlers on enable and remove the same ones on disable. Every touch that ends,
-// over the interface or not, raises EventsManager::OnBodyPartClicked with None.
+// over the interface or not, raises EventsManager::OnBodyPartClicked with None at the end of
+// that frame, after every late update: the face-shape fix checks its part on the release first.
 //
 // The face-shape fix keeps a plain InputManager of its own and calls DragControls every frame
 // while the pointer is held, reading MovementDirection.
@@ -35,6 +37,8 @@ public:
     bool TapHold() const { return m_TapHold; }
 
 private:
+    engine::Routine ReleaseBodyPart();
+
     bool m_TapHold = false;
     engine::Vector3 m_movementDirection{0.f};
     engine::Vector3 m_lastMousePosition{0.f};

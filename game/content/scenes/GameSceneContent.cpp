@@ -18,9 +18,7 @@
 #include "game/content/levelart/LevelArt.h"
 #include "game/content/scenes/GameScreens.h"
 #include "game/content/scenes/SalonSet.h"
-#include "game/content/tools/FaceFixKit.h"
 #include "game/content/tools/ToolScene.h"
-#include "game/content/tools/TrimmerKit.h"
 #include "game/content/tools/ToolSkinCatalogue.h"
 #include "game/core/GameDataController.h"
 #include "game/core/InputManager.h"
@@ -36,7 +34,6 @@
 #include "game/dayloop/ui/GameplayView.h"
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/dayloop/ui/ParticleController.h"
-#include "game/tools/framework/AbstractTool.h"
 #include "game/tools/framework/NormalProcedure.h"
 #include "game/tools/framework/TrimmerProcedure.h"
 #include "game/salon/SaloonView.h"
@@ -80,17 +77,6 @@ std::shared_ptr<engine::Material> RoomMaterial(const GameObject& room, std::stri
     return nullptr;
 }
 
-// The procedure takes its kind's slot (the empty one goes) and its tools the level art.
-void PlaceKit(GameplayWorldRefs& world, AbstractProcedure* procedure)
-{
-    engine::Ref<AbstractProcedure>& slot = world.m_Tools[size_t(procedure->m_ToolType)];
-    if (AbstractProcedure* empty = slot.Get())
-        engine::Object::DestroyImmediate(empty->GetGameObject());
-    slot = procedure;
-    for (AbstractTool* tool : procedure->GetGameObject()->GetComponentsInChildren<AbstractTool>(true))
-        tool->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
-}
-
 engine::ParticleSystem* Burst(engine::Transform* parent, const char* name, const Vector3& at, const Color& color,
                               int count)
 {
@@ -117,9 +103,6 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
     world->imageBackgroundColor = DataAssets::PhotoBackgrounds();
     world->m_ToolsContainer = Child(object->GetTransform(), "Tools")->GetTransform();
     ToolScene::BuildProcedures(*world, world->m_ToolsContainer.Get(), skins);
-    // The trimmer chain and the face-shape fix have kits of their own.
-    PlaceKit(*world, TrimmerKit::Build(world->m_ToolsContainer.Get()));
-    PlaceKit(*world, FaceFixKit::Build(world->m_ToolsContainer.Get()));
 
     const Vector3 face = CustomerLayout::FaceCentre;
     particles->m_Confetti = Burst(object->GetTransform(), "Confetti", face - Vector3(0.f, 0.f, 2.f),

@@ -66,7 +66,7 @@ TEST_F(DayLoopCapture, TheLoadingBarTheLobbyAndPlayWithTheFirstTool)
     TestWorld().StepSeconds(0.5f);
     // A finger on the brow brings the trimmer into the hand.
     engine::TouchScript finger;
-    finger.Press({900.f, 1200.f}).MoveBy({-380.f, 40.f}, 16.f).Hold(20);
+    finger.Press({900.f, 1200.f}).MoveBy({-60.f, -260.f}, 16.f).Hold(20);
     while (finger.Feed())
         TestWorld().Step();
     ASSERT_TRUE(Capture("play.png"));

@@ -10,6 +10,7 @@
 #include "game/content/stage/players/TrimmerPlayer.h"
 #include "game/core/PhysicsCollisionStarted.h"
 #include "game/core/PhysicsTriggerStarted.h"
+#include "game/dayloop/progress/LevelProgress.h"
 #include "game/tools/framework/TrimmerProcedure.h"
 #include "game/tools/trimmers/BeardTrimmer.h"
 #include "game/tools/trimmers/EyebrowTrimmer.h"
@@ -94,7 +95,8 @@ TEST(TrimmersStage, TheChainServesEachCustomerAndCompletesOnce)
         // Cut hairs are destroyed, plucked ones hidden; the trimming score was stored.
         EXPECT_EQ(rig.m_ExtraEyebrowsContainer ? rig.m_ExtraEyebrowsContainer->ChildCount() : 0, 0);
         EXPECT_EQ(Shown(rig.m_TweezerEyebrowsContainer.Get()), 0);
-        const float score = stage->Gameplay().m_FinalEyebrowProgress;
+        ASSERT_TRUE(stage->Gameplay().m_CurrentLevelProgress);
+        const float score = stage->Gameplay().m_CurrentLevelProgress->m_TrimmerProgress;
         if (trims)
         {
             EXPECT_GT(score, 0.f) << "the trimming score is stored";
@@ -130,7 +132,8 @@ TEST(TrimmersStage, ASloppyPathThroughTheBrowIsAWrongMove)
         return stage->Done();
     }));
     EXPECT_GT(stage->Gameplay().AngarMeter, calm);
-    EXPECT_LT(stage->Gameplay().m_FinalEyebrowProgress, 1.f);
+    ASSERT_TRUE(stage->Gameplay().m_CurrentLevelProgress);
+    EXPECT_LT(stage->Gameplay().m_CurrentLevelProgress->m_TrimmerProgress, 1.f);
 }
 
 // Listeners are added on enable and removed on disable: after a second level each relay and
