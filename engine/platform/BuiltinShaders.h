@@ -17,6 +17,7 @@ inline constexpr const char* Teeth = "Salon/Teeth";           // lit teeth with 
 inline constexpr const char* Shine = "Salon/Shine";           // additive highlight band across u
 inline constexpr const char* Lips = "Salon/Lips";             // lipstick where the mask is red over bare lips, a dent
 inline constexpr const char* EyeLinerOverlay = "Salon/EyeLinerOverlay"; // a liner shape's preview over the head
+inline constexpr const char* PhoneScreen = "Unlit/PhoneScreen"; // a colour with a tinted pattern and title over it
 // Full-screen passes for Graphics::Blit
 inline constexpr const char* BlitCopy = "Hidden/BlitCopy";     // the source as it is
 inline constexpr const char* FXAA = "Hidden/FXAA";             // pass 0 luminance to alpha, pass 1 filter

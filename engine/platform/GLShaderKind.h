@@ -25,6 +25,7 @@ enum class GLShaderKind
     FXAA,
     PostProcess,
     UIGlitch,
+    PhoneScreen,
     Count,
 };
 

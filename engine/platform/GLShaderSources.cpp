@@ -362,6 +362,36 @@ void main()
 }
 )";
 
+// A screen of three unlit layers: "_Color", then "_PatternTex" tinted by "_PatternColor", then
+// "_TitleTex" tinted by "_TitleColor", each laid over the one below by its alpha (the colour's
+// times the texture's). A layer without its texture is left out.
+constexpr std::string_view kPhoneScreen = R"(
+uniform vec4 _Color;
+uniform sampler2D _PatternTex;
+uniform vec4 _PatternTex_ST;
+uniform float _PatternTex_On;
+uniform vec4 _PatternColor;
+uniform sampler2D _TitleTex;
+uniform vec4 _TitleTex_ST;
+uniform float _TitleTex_On;
+uniform vec4 _TitleColor;
+vec4 Over(vec4 below, vec4 layer)
+{
+    float alpha = layer.a + below.a * (1.0 - layer.a);
+    vec3 color = alpha > 0.0 ? (layer.rgb * layer.a + below.rgb * below.a * (1.0 - layer.a)) / alpha : vec3(0.0);
+    return vec4(color, alpha);
+}
+void main()
+{
+    vec4 color = _Color * v_Color;
+    vec4 pattern = texture(_PatternTex, TransformUv(_PatternTex_ST)) * _PatternColor;
+    color = Over(color, pattern * vec4(1.0, 1.0, 1.0, _PatternTex_On));
+    vec4 title = texture(_TitleTex, TransformUv(_TitleTex_ST)) * _TitleColor;
+    color = Over(color, title * vec4(1.0, 1.0, 1.0, _TitleTex_On));
+    o_Color = color;
+}
+)";
+
 constexpr std::string_view kFullScreenVertex = R"(#version 330 core
 out vec2 v_Uv;
 void main()
@@ -559,7 +589,8 @@ std::string Fragment(GLShaderKind kind, std::string_view defines)
                                           Join(kParticle),       Join(kUI),          Join(kTeeth),
                                           Join(kShine),          Join(kLips),        Join(kEyeLinerOverlay),
                                           JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
-                                          JoinFullScreen(kPostProcess), Join(kUIGlitch)};
+                                          JoinFullScreen(kPostProcess), Join(kUIGlitch),
+                                          Join(kPhoneScreen)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
     std::string source = sources[size_t(kind)];
     if (!defines.empty())

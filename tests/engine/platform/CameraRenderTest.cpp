@@ -190,6 +190,41 @@ TEST_F(CameraRenderTest, EyeLinerOverlayShowsItsShapeTintedOnlyDuringTheStep)
     EXPECT_TRUE(probe::Near(PixelAfterFrame(32, 32), Color(0.55f, 0.1f, 0.15f, 1.f)));
 }
 
+TEST_F(CameraRenderTest, PhoneScreenLaysItsTintedPatternAndTitleOverItsColour)
+{
+    MeshRenderer* quad = AddQuad(Color::blue, 0, 0.f, BuiltinShaders::PhoneScreen);
+    // The pattern covers the left half, the title the top half.
+    auto layer = [](int width, int height, std::vector<Color> colors) {
+        auto made = std::make_shared<Texture2D>(width, height);
+        made->SetPixels(colors);
+        made->SetFilterMode(FilterMode::Point);
+        made->SetWrapMode(TextureWrapMode::Clamp);
+        made->Apply();
+        return made;
+    };
+    const auto material = quad->SharedMaterial();
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(22, 44), Color::blue)); // no textures: the colour alone
+    material->SetTexture("_PatternTex", layer(2, 1, {Color::white, Color(1.f, 1.f, 1.f, 0.f)}));
+    material->SetColor("_PatternColor", Color::red);
+    material->SetTexture("_TitleTex", layer(1, 2, {Color(1.f, 1.f, 1.f, 0.f), Color::white}));
+    material->SetColor("_TitleColor", Color::green);
+    struct Probe
+    {
+        float x, y;
+        Color expected;
+    };
+    // Captured rows count upwards: y 44 is the top half, the texture's upper row.
+    for (const Probe& p : {Probe{22, 20, Color::red}, Probe{42, 20, Color::blue}, Probe{22, 44, Color::green},
+                           Probe{42, 44, Color::green}})
+        EXPECT_TRUE(probe::Near(PixelAfterFrame(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+
+    // Each layer's alpha is its colour's: a clear title shows the pattern, half a pattern half.
+    material->SetColor("_TitleColor", Color(0.f, 1.f, 0.f, 0.f));
+    material->SetColor("_PatternColor", Color(1.f, 0.f, 0.f, 0.5f));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(22, 44), Color(0.5f, 0.f, 0.5f, 1.f)));
+    EXPECT_TRUE(probe::Near(PixelAfterFrame(42, 44), Color::blue));
+}
+
 TEST_F(CameraRenderTest, BackFacesAreCulledAndUnknownShadersDrawLit)
 {
     MeshRenderer* quad = AddQuad(Color::red);
