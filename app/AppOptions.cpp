@@ -19,6 +19,22 @@ template <size_t N> bool OneOf(std::string_view value, const char* const (&names
     return std::find(std::begin(names), std::end(names), value) != std::end(names);
 }
 
+// KEY=VALUE with a key of printable characters and a whole-number value.
+bool ParsePref(std::string_view text, std::vector<std::pair<std::string, int>>& prefs)
+{
+    const size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string_view::npos)
+        return false;
+    const std::string_view key = text.substr(0, equals);
+    if (!std::all_of(key.begin(), key.end(), [](unsigned char c) { return c > ' ' && c < 127; }))
+        return false;
+    int value = 0;
+    if (!ParseNumber(text.substr(equals + 1), value))
+        return false;
+    prefs.emplace_back(std::string(key), value);
+    return true;
+}
+
 // The options that shape the review aid's scene; each takes a value.
 constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--guide", "--sheet", "--camera", "--tier",
                                           "--cut", "--wrong-move"};
@@ -295,6 +311,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             reviewShaped = std::string(arg);
             continue;
         }
+        if (arg == "--pref")
+        {
+            if (i + 1 >= argc || !ParsePref(argv[++i], options.prefs))
+            {
+                error = "--pref needs KEY=VALUE with a whole number, as GameLevelNumber=14";
+                return false;
+            }
+            continue;
+        }
         const bool takesValue = arg == "--renderer" || arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--events" ||
                                 arg == "--capture";
         if (!takesValue)
@@ -408,6 +433,8 @@ Options:
   --data-dir DIR      keep the data folder in DIR, and the cache folder in DIR/cache
   --events FILE       write a record of the run to FILE, one JSON object a line
   --capture FILE.png  save the last frame as a PNG picture
+  --pref KEY=VALUE    store the whole number VALUE under KEY before the game starts (repeatable),
+                      as --pref GameLevelNumber=14 for a salon on day 4
 
 Review aid (instead of the demo scene; with --headless and --capture for pictures):
   --review            a customer on the salon chair

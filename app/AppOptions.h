@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the command line asked of the salon app.
 struct AppOptions
@@ -19,6 +21,9 @@ struct AppOptions
     std::string dataDir;
     std::string eventsFile;
     std::string captureFile;
+    // --pref KEY=VALUE, repeatable: whole numbers written to the preference store before the
+    // game scene loads (a review aid: start the salon at any stored progress).
+    std::vector<std::pair<std::string, int>> prefs;
     // --review: the review aid's chair scene instead of the demo, shaped by the options below.
     bool review = false;
     ReviewOptions reviewOptions;
@@ -38,6 +43,7 @@ struct AppOptions
     static constexpr int kWordGameHeadlessFrames = 30 * 60 * 10;
     static constexpr const char* kUsage =
         "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
+        "             [--pref KEY=VALUE ...]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
         "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras|targets]\n"
         "                       [--camera salon|0|1|2|3|4|cabinet|lipstick] [--tier High|Medium|LowEnd] [--start-transition]\n"

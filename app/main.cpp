@@ -11,6 +11,7 @@
 #include "engine/platform/ScreenRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
     }
     if (options.seed)
         engine::Random::InitState(*options.seed);
+    for (const auto& [key, value] : options.prefs)
+        engine::PlayerPrefs::SetInt(key, value);
     engine::Application::SetDevelopmentBuild(options.developer);
 
     engine::Engine engine;

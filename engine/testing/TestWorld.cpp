@@ -1,5 +1,6 @@
 #include "engine/testing/TestWorld.h"
 
+#include "engine/core/LocalClock.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
@@ -7,6 +8,7 @@
 #include "engine/time/Time.h"
 
 #include <atomic>
+#include <cmath>
 #include <unistd.h>
 
 namespace engine
@@ -46,6 +48,18 @@ void TestWorld::Step(int frames, float frameTime)
 {
     for (int i = 0; i < frames; ++i)
         m_Engine->Tick(frameTime);
+}
+
+void TestWorld::SetLocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    using namespace std::chrono;
+    LocalClock::Set(local_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} +
+                    std::chrono::seconds{second});
+}
+
+void TestWorld::AdvanceLocalTime(double seconds)
+{
+    LocalClock::Advance(std::chrono::microseconds(std::llround(seconds * 1e6)));
 }
 
 void TestWorld::StepSeconds(float seconds, float frameTime)

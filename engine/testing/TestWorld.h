@@ -25,6 +25,10 @@ public:
     LogCapture& Log() { return m_Log; }
 
     void Step(int frames = 1, float frameTime = kFrameTime);
+    // The engine's local wall clock: set to a calendar time, then moved on only by
+    // AdvanceLocalTime, so an hours-long wait costs no frames.
+    void SetLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    void AdvanceLocalTime(double seconds);
     // Steps whole frames until at least `seconds` of scaled time have passed.
     void StepSeconds(float seconds, float frameTime = kFrameTime);
 

@@ -1,6 +1,6 @@
 #include "game/core/DateTime.h"
 
-#include <ctime>
+#include "engine/core/LocalClock.h"
 
 namespace
 {
@@ -25,18 +25,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 {
 }
 
-DateTime DateTime::Now()
-{
-    const auto now = system_clock::now();
-    const std::time_t whole = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    const auto fraction = duration_cast<microseconds>(now.time_since_epoch()) % seconds{1};
-    DateTime result(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    local.tm_sec);
-    result.m_Time += fraction;
-    return result;
-}
+DateTime DateTime::Now() { return DateTime(engine::LocalClock::Now()); }
 
 int DateTime::Year() const
 {

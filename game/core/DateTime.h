@@ -15,7 +15,7 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     explicit DateTime(Clock time) : m_Time(time) {}
 
-    // The computer's local wall clock.
+    // The device's local wall clock (engine::LocalClock: a test world's when it set one).
     static DateTime Now();
 
     int Year() const;

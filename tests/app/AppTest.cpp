@@ -113,7 +113,7 @@ TEST_F(AppTest, HelpNamesEveryOptionTheFoldersAndTheExitCodes)
         EXPECT_EQ(help.exitCode, 0) << flag;
         for (const char* part : {"--headless", "--dev", "--renderer", "--frames", "--seed", "--data-dir", "--events",
                                  "--capture", "--review", "--customer", "--level", "--face", "--guide", "--sheet",
-                                 "--camera", "--tier", "--start-transition", "--teeth", "--walker",
+                                 "--camera", "--tier", "--start-transition", "--teeth", "--walker", "--pref",
                                  "prefs.sqlite", "metaData.txt", "salon.lock", "Exit codes"})
             EXPECT_NE(help.out.find(part), std::string::npos) << flag << " says nothing of " << part;
         EXPECT_NE(help.out.find(DataDir() + "/cache"), std::string::npos) << help.out;
@@ -127,6 +127,12 @@ TEST_F(AppTest, ABadCommandLineSaysWhatIsWrongAndExitsTwo)
     EXPECT_EQ(seed.exitCode, 2);
     EXPECT_NE(seed.err.find("from 0 to 4294967295"), std::string::npos) << seed.err;
     EXPECT_EQ(Run({"--fast"}).exitCode, 2);
+    for (const char* pref : {"GameLevelNumber", "=3", "GameLevelNumber=", "GameLevelNumber=1.5", "Game Level=2"})
+    {
+        const Outcome bad = Run({"--headless", "--pref", pref});
+        EXPECT_EQ(bad.exitCode, 2) << pref;
+        EXPECT_NE(bad.err.find("KEY=VALUE"), std::string::npos) << bad.err;
+    }
 }
 
 TEST_F(AppTest, WithoutADisplayTheWindowedGameSaysSoAndExitsOne)
