@@ -15,7 +15,7 @@
 #include "game/content/camera/CameraRig.h"
 #include "game/content/review/RigReview.h"
 #include "game/character/camera/CameraController.h"
-#include "game/content/salon/SalonRoom.h"
+#include "game/content/salon/SalonDecoration.h"
 #include "game/content/character/TeethModel.h"
 #include "game/content/character/WalkerModel.h"
 #include "game/character/teeth/CharacterTeeth.h"
@@ -227,7 +227,7 @@ void ReviewScene::Build(const ReviewOptions& options)
     manager->m_Gameplay = gameplay;
     if (options.UsesRig())
     {
-        SalonRoom::Build();
+        SalonDecoration::BuildRoom();
         const CameraRig::Parts rig = CameraRig::Build();
         gameplay->m_Camera = rig.controller;
         Seat(*world, Vector3(0.f));

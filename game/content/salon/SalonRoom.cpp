@@ -10,6 +10,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/TexturePainter.h"
 #include "game/content/camera/CameraRig.h"
+#include "game/content/salon/RoomParts.h"
 
 #include <cmath>
 #include <memory>
@@ -21,31 +22,15 @@ using engine::Vector3;
 
 namespace
 {
-using MaterialPtr = std::shared_ptr<engine::Material>;
+// The starting look: a peach wallpaper, each wall a shade lighter than the one before.
+const Color kWallColours[4] = {Color(0.86f, 0.72f, 0.66f), Color(0.91f, 0.76f, 0.7f), Color(0.96f, 0.8f, 0.74f),
+                               Color(1.f, 0.84f, 0.77f)};
+const Color kRoofColour(0.96f, 0.8f, 0.74f);
+const Color kRoofBorderColour(0.98f, 0.96f, 0.92f);
 
-MaterialPtr Lit(const char* name, const Color& color, float smoothness = 0.f,
-                std::shared_ptr<engine::Texture2D> texture = nullptr)
-{
-    auto material = SceneParts::NewMaterial(engine::BuiltinShaders::Standard, name, color, std::move(texture));
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
-
-MaterialPtr Glow(const char* name, const Color& color, std::shared_ptr<engine::Texture2D> texture = nullptr)
-{
-    return SceneParts::NewMaterial(engine::BuiltinShaders::Unlit, name, color, std::move(texture));
-}
-
-// One object drawing what `build` adds, in sub-meshes by material.
-engine::GameObject* Part(engine::Transform* parent, const char* name, const std::vector<MaterialPtr>& materials,
-                         const std::function<void(MeshBuilder&)>& build, const Vector3& position = Vector3(0.f))
-{
-    MeshBuilder builder;
-    build(builder);
-    engine::GameObject* object = SceneParts::Child(parent, name, position);
-    SceneParts::AddMesh(object, builder.Build(name), materials);
-    return object;
-}
+using RoomParts::Glow;
+using RoomParts::Lit;
+using RoomParts::Part;
 
 std::shared_ptr<engine::Texture2D> PlankTexture()
 {
@@ -63,13 +48,14 @@ std::shared_ptr<engine::Texture2D> PlankTexture()
     return texture;
 }
 
-// Soft vertical stripes of the wallpaper.
+// Soft vertical stripes of the wallpaper, near white: the wall's material colour tints them.
 std::shared_ptr<engine::Texture2D> WallpaperTexture()
 {
     TexturePainter painter(128);
     painter.Fill([](float u, float) {
         const float stripe = 0.5f + 0.5f * std::cos(u * 6.2831853f * 4.f);
-        return Color(0.96f - 0.04f * stripe, 0.86f - 0.03f * stripe, 0.8f - 0.03f * stripe, 1.f);
+        const float tone = 1.f - 0.05f * stripe;
+        return Color(tone, tone, tone, 1.f);
     });
     auto texture = painter.ToTexture("SalonWallpaper");
     texture->SetWrapMode(engine::TextureWrapMode::Repeat);
@@ -89,46 +75,57 @@ std::shared_ptr<engine::Texture2D> WindowViewTexture()
     return painter.ToTexture("SalonWindowView");
 }
 
-std::shared_ptr<engine::Texture2D> MirrorTexture()
-{
-    TexturePainter painter(128);
-    painter.Fill([](float u, float v) {
-        // A pale reflection with two diagonal glints.
-        const float d = u + v;
-        const float glint = (std::abs(d - 0.7f) < 0.05f || std::abs(d - 0.86f) < 0.02f) ? 0.12f : 0.f;
-        return Color(0.72f + glint, 0.8f + glint, 0.84f + glint, 1.f);
-    });
-    return painter.ToTexture("SalonMirror");
-}
-
-void Walls(engine::Transform* root)
+// Floor, four walls of their own material each, the roof with its border along the walls'
+// top, and the patterned panel a wallpaper puts over the back wall.
+void Shell(engine::Transform* root, SalonRoom::Parts& parts)
 {
     const Vector3 lo = SalonRoom::kMin, hi = SalonRoom::kMax;
     const Vector3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
     constexpr float t = 0.5f; // half the walls' thickness, outside the room
     auto floor = Lit("SalonFloor", Color::white, 0.25f, PlankTexture());
     floor->SetMainTextureScale(Vector2(5.f, 5.f));
+    parts.floorMaterial = floor;
     Part(root, "Floor", {floor}, [&](MeshBuilder& b) {
         b.AddBox(Vector3(mid.x, lo.y - t, mid.z), Vector3(half.x + 2 * t, t, half.z + 2 * t));
     });
-    auto paper = Lit("SalonWallpaper", Color::white, 0.f, WallpaperTexture());
-    paper->SetMainTextureScale(Vector2(6.f, 1.f));
+    const auto paper = WallpaperTexture();
+    const struct
+    {
+        const char* name;
+        Vector3 centre, halfSize;
+    } walls[] = {
+        {"BackWall", Vector3(mid.x, mid.y, hi.z + t), Vector3(half.x + 2 * t, half.y, t)},
+        {"RightWall", Vector3(hi.x + t, mid.y, mid.z), Vector3(t, half.y, half.z + 2 * t)},
+        {"LeftWall", Vector3(lo.x - t, mid.y, mid.z), Vector3(t, half.y, half.z + 2 * t)},
+        {"FrontWall", Vector3(mid.x, mid.y, lo.z - t), Vector3(half.x + 2 * t, half.y, t)},
+    };
+    for (size_t k = 0; k < 4; ++k)
+    {
+        auto material = Lit(("SalonWall" + std::to_string(k)).c_str(), kWallColours[k], 0.f, paper);
+        material->SetMainTextureScale(Vector2(6.f, 1.f));
+        parts.wallMaterials.push_back(material);
+        Part(root, walls[k].name, {material}, [&](MeshBuilder& b) { b.AddBox(walls[k].centre, walls[k].halfSize); });
+    }
     auto skirting = Lit("SalonSkirting", Color(0.98f, 0.96f, 0.92f));
-    Part(root, "Walls", {paper, skirting}, [&](MeshBuilder& b) {
-        b.AddBox(Vector3(mid.x, mid.y, hi.z + t), Vector3(half.x + 2 * t, half.y, t)); // back
-        b.AddBox(Vector3(mid.x, mid.y, lo.z - t), Vector3(half.x + 2 * t, half.y, t)); // front
-        b.AddBox(Vector3(hi.x + t, mid.y, mid.z), Vector3(t, half.y, half.z + 2 * t)); // right
-        b.AddBox(Vector3(lo.x - t, mid.y, mid.z), Vector3(t, half.y, half.z + 2 * t)); // left
-        b.SetSubMesh(1);
-        constexpr float h = 0.45f, d = 0.2f; // skirting boards along the floor
+    Part(root, "Skirting", {skirting}, [&](MeshBuilder& b) {
+        constexpr float h = 0.45f, d = 0.2f; // along the floor
         b.AddBox(Vector3(mid.x, lo.y + h, hi.z - d), Vector3(half.x, h, d));
         b.AddBox(Vector3(mid.x, lo.y + h, lo.z + d), Vector3(half.x, h, d));
         b.AddBox(Vector3(hi.x - d, lo.y + h, mid.z), Vector3(d, h, half.z));
         b.AddBox(Vector3(lo.x + d, lo.y + h, mid.z), Vector3(d, h, half.z));
     });
     // Unlit: the sun comes from above, and a lit ceiling would read as a dark lid.
-    Part(root, "Ceiling", {Glow("SalonCeiling", Color(0.9f, 0.87f, 0.83f))}, [&](MeshBuilder& b) {
+    parts.roofMaterial = Glow("SalonRoof", kRoofColour);
+    Part(root, "Roof", {parts.roofMaterial}, [&](MeshBuilder& b) {
         b.AddBox(Vector3(mid.x, hi.y + t, mid.z), Vector3(half.x + 2 * t, t, half.z + 2 * t));
+    });
+    parts.roofBorderMaterial = Lit("SalonRoofBorder", kRoofBorderColour, 0.3f);
+    Part(root, "RoofBorder", {parts.roofBorderMaterial}, [&](MeshBuilder& b) {
+        constexpr float h = 0.6f, d = 0.45f;
+        b.AddBox(Vector3(mid.x, hi.y - h, hi.z - d), Vector3(half.x, h, d));
+        b.AddBox(Vector3(mid.x, hi.y - h, lo.z + d), Vector3(half.x, h, d));
+        b.AddBox(Vector3(hi.x - d, hi.y - h, mid.z), Vector3(d, h, half.z));
+        b.AddBox(Vector3(lo.x + d, hi.y - h, mid.z), Vector3(d, h, half.z));
     });
     // Round ceiling lamps.
     Part(root, "CeilingLamps", {Glow("SalonLamp", Color(1.f, 0.97f, 0.86f))}, [&](MeshBuilder& b) {
@@ -136,6 +133,16 @@ void Walls(engine::Transform* root)
             for (float z : {-20.f, 0.f, 18.f})
                 b.AddEllipsoid(Vector3(x, hi.y - 0.1f, z), Vector3(2.2f, 0.35f, 2.2f), 6, 16);
     });
+    // Between the skirting and the roof border, just off the back and right walls.
+    parts.patternMaterial = SceneParts::NewMaterial(engine::BuiltinShaders::Transparent, "SalonWallPattern",
+                                                    Color(1.f, 1.f, 1.f, 0.5f));
+    parts.patternMaterial->SetMainTextureScale(Vector2(8.f, 3.f));
+    parts.patternWall = Part(root, "PatternWall", {parts.patternMaterial}, [&](MeshBuilder& b) {
+        const float y = (lo.y + 0.9f + hi.y - 1.2f) * 0.5f, h = (hi.y - 1.2f - lo.y - 0.9f) * 0.5f;
+        b.AddBox(Vector3(mid.x, y, hi.z - 0.03f), Vector3(half.x, h, 0.01f));
+        b.AddBox(Vector3(hi.x - 0.03f, y, mid.z), Vector3(0.01f, h, half.z));
+    });
+    parts.patternWall->SetActive(false);
 }
 
 void Window(engine::Transform* root, const char* name, const Vector3& centre, const engine::Quaternion& turn)
@@ -152,42 +159,6 @@ void Window(engine::Transform* root, const char* name, const Vector3& centre, co
         b.AddBox(Vector3(-0.15f, 0.f, 0.f), Vector3(0.15f, 5.f, 0.15f));
         b.AddBox(Vector3(-0.15f, 0.6f, 0.f), Vector3(0.15f, 0.15f, 6.f));
     });
-}
-
-// The styling station on the back wall: a mirror in a frame over a counter with bottles.
-void MirrorStation(engine::Transform* root)
-{
-    const float wall = SalonRoom::kMax.z, floor = SalonRoom::kMin.y;
-    engine::GameObject* station = SceneParts::Child(root, "MirrorStation", Vector3(10.f, floor, wall));
-    auto wood = Lit("SalonCounter", Color(0.96f, 0.93f, 0.88f), 0.35f);
-    auto brass = Lit("SalonBrass", Color(0.86f, 0.68f, 0.36f), 0.8f);
-    Part(station->GetTransform(), "Counter", {wood, brass}, [](MeshBuilder& b) {
-        b.AddBox(Vector3(0.f, 3.f, -1.8f), Vector3(6.f, 3.f, 1.8f));
-        b.SetSubMesh(1);
-        for (float x : {-3.f, 3.f})
-            b.AddBox(Vector3(x, 4.5f, -3.65f), Vector3(0.9f, 0.12f, 0.08f)); // drawer handles
-    });
-    Part(station->GetTransform(), "Mirror", {Glow("SalonMirror", Color::white, MirrorTexture())},
-         [](MeshBuilder& b) { b.AddBox(Vector3(0.f, 12.5f, -0.15f), Vector3(4.2f, 5.f, 0.05f)); });
-    Part(station->GetTransform(), "MirrorFrame", {brass}, [](MeshBuilder& b) {
-        b.AddBox(Vector3(0.f, 17.7f, -0.2f), Vector3(4.6f, 0.3f, 0.15f));
-        b.AddBox(Vector3(0.f, 7.3f, -0.2f), Vector3(4.6f, 0.3f, 0.15f));
-        b.AddBox(Vector3(-4.4f, 12.5f, -0.2f), Vector3(0.3f, 5.4f, 0.15f));
-        b.AddBox(Vector3(4.4f, 12.5f, -0.2f), Vector3(0.3f, 5.4f, 0.15f));
-    });
-    const Color bottles[] = {{0.86f, 0.32f, 0.5f}, {0.3f, 0.62f, 0.78f}, {0.95f, 0.8f, 0.3f}, {0.45f, 0.75f, 0.45f}};
-    for (int i = 0; i < 4; ++i)
-    {
-        const float x = -4.5f + float(i) * 1.3f + (i > 1 ? 3.6f : 0.f);
-        const float height = 1.3f + 0.35f * float(i % 2);
-        Part(station->GetTransform(), "Bottle", {Lit("SalonBottle", bottles[i], 0.7f), Lit("SalonCap", Color(0.2f, 0.2f, 0.22f), 0.5f)},
-             [height](MeshBuilder& b) {
-                 b.AddTube({Vector3(0.f), Vector3(0.f, height, 0.f)}, {Vector2(0.38f), Vector2(0.34f)}, 12);
-                 b.SetSubMesh(1);
-                 b.AddTube({Vector3(0.f, height, 0.f), Vector3(0.f, height + 0.35f, 0.f)}, {Vector2(0.16f), Vector2(0.16f)}, 10);
-             },
-             Vector3(x, 6.f, -1.6f));
-    }
 }
 
 // The low table in front of the chair: a round top on one foot, with a towel, a bowl and a
@@ -224,23 +195,6 @@ engine::GameObject* FrontTable(engine::Transform* root)
          },
          Vector3(0.f, 0.f, -0.5f));
     return table;
-}
-
-void WaitingBench(engine::Transform* root)
-{
-    const float floor = SalonRoom::kMin.y;
-    auto cushion = Lit("SalonBenchCushion", Color(0.86f, 0.45f, 0.52f), 0.2f);
-    auto legs = Lit("SalonBenchLegs", Color(0.36f, 0.25f, 0.18f), 0.3f);
-    Part(root, "WaitingBench", {cushion, legs},
-         [](MeshBuilder& b) {
-             b.AddBox(Vector3(0.f, 3.2f, 0.f), Vector3(1.8f, 0.5f, 6.f));    // seat
-             b.AddBox(Vector3(1.55f, 5.6f, 0.f), Vector3(0.35f, 2.2f, 6.f)); // back
-             b.SetSubMesh(1);
-             for (float z : {-5.5f, 5.5f})
-                 for (float x : {-1.5f, 1.5f})
-                     b.AddBox(Vector3(x, 1.35f, z), Vector3(0.2f, 1.35f, 0.2f));
-         },
-         Vector3(SalonRoom::kMax.x - 2.f, floor, -3.f));
 }
 
 // A lit shelf unit of eleven slots (4, 4, 3), each a pale pad under its own light.
@@ -296,12 +250,10 @@ SalonRoom::Parts SalonRoom::Build()
     Parts parts;
     parts.root = engine::GameObject::Create("SalonRoom");
     engine::Transform* root = parts.root->GetTransform();
-    Walls(root);
+    Shell(root, parts);
     Window(root, "WindowRight", Vector3(kMax.x, 1.5f, 10.f), engine::QuaternionIdentity);
     Window(root, "WindowLeft", Vector3(kMin.x, 1.5f, -6.f), engine::QuaternionMath::Euler(0.f, 180.f, 0.f));
-    MirrorStation(root);
     parts.frontTable = FrontTable(root);
-    WaitingBench(root);
     parts.toolsCabinet = ToolsCabinet(root, parts);
 
     engine::GameObject* sun = SceneParts::Child(root, "Warm Light", Vector3(0.f, 10.f, 0.f),

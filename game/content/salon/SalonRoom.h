@@ -1,17 +1,21 @@
 #pragma once
 #include "engine/math/MathTypes.h"
 
+#include <memory>
+#include <vector>
+
 namespace engine
 {
 class GameObject;
+class Material;
 class Transform;
 } // namespace engine
 
 // The salon room around the customer's chair, built by code in game units (7.5 to the metre,
-// as the customer): floor, four walls and ceiling closing the salon camera in, the mirror
-// station on the back wall, windows in the side walls, a warm sun, the front table with its
-// props in front of the chair, a waiting bench and the lit tools cabinet with eleven slots.
-// The salon's decorations come later and go on top of this.
+// as the customer): floor, four walls (each of its own material) and the roof with its border
+// closing the salon camera in, the patterned wall panel a wallpaper shows, windows in the side
+// walls, a warm sun, the front table with its props in front of the chair and the lit tools
+// cabinet with eleven slots. The decorations (SalonDecoration) stand in it.
 class SalonRoom
 {
 public:
@@ -29,6 +33,10 @@ public:
         engine::GameObject* toolsCabinet = nullptr;
         // The cabinet's slots, left to right, top row first.
         engine::Transform* cabinetSlots[kCabinetSlots] = {};
+        // What a wallpaper recolours: back, right, left and front walls in that order.
+        std::vector<std::shared_ptr<engine::Material>> wallMaterials;
+        std::shared_ptr<engine::Material> floorMaterial, roofMaterial, roofBorderMaterial, patternMaterial;
+        engine::GameObject* patternWall = nullptr;
     };
 
     static Parts Build();

@@ -17,6 +17,7 @@
 #include "game/content/levelart/DataAssets.h"
 #include "game/content/levelart/LevelArt.h"
 #include "game/content/scenes/GameScreens.h"
+#include "game/content/salon/SalonDecoration.h"
 #include "game/content/scenes/SalonSet.h"
 #include "game/content/tools/ToolScene.h"
 #include "game/content/tools/ToolSkinCatalogue.h"
@@ -37,10 +38,12 @@
 #include "game/tools/framework/NormalProcedure.h"
 #include "game/tools/framework/TrimmerProcedure.h"
 #include "game/salon/SaloonView.h"
+#include "game/salon/settings/SettingsView.h"
 #include "game/salon/ToolSkinView.h"
 #include "engine/render3d/SpriteRenderer.h"
 #include "game/salon/decor/SaloonWorldViewRefs.h"
 #include "game/salon/gifts/GiftPackView.h"
+#include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
 #include "game/salon/menus/LevelsMenu.h"
 #include "game/salon/menus/RateUsView.h"
@@ -166,7 +169,7 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     start->m_Environment = salon.environment;
     start->m_Flash = ui.flash;
     start->m_BackgroundColors = DataAssets::StartUpBackgrounds();
-    start->m_WallColorMaterial = RoomMaterial(*salon.environment, "SalonWallpaper");
+    start->m_WallColorMaterial = RoomMaterial(*salon.environment, "SalonWall0");
     start->m_FloorMaterial = RoomMaterial(*salon.environment, "SalonFloor");
 
     manager->m_Gameplay = gameplay;
@@ -198,11 +201,26 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     ui.saloon->m_GameData = data;
     auto* salonRefs = salon.environment->AddComponent<SaloonWorldViewRefs>();
     salonRefs->ChairParent = salon.chairParent;
-    salonRefs->m_Chair = salon.chair;
+    salonRefs->m_OutsideDecorations.emplace_back(salon.chairs);
     salonRefs->m_FrontTable = salon.frontTable;
     salonRefs->m_FrontTableProps = salon.frontTableProps;
     salonRefs->m_GameplayBackground = salon.gameplayBackground;
     ui.saloon->m_WorldViewRefs = salonRefs;
+    const SalonDecoration::Wallpapers& wallpapers = SalonDecoration::WallpaperTables();
+    ui.saloon->groupUpgradeScriptables = SalonDecoration::UpgradeOrders();
+    ui.saloon->patternTextures = wallpapers.patternTextures;
+    ui.saloon->bgColors = wallpapers.bgColors;
+    ui.saloon->floorColors = wallpapers.floorColors;
+    ui.saloon->roofColors = wallpapers.roofColors;
+    ui.lobby->m_SettingsView = ui.settings;
+    ui.lobby->m_EnvUnlocks = salon.shopLevelObjects;
+    if (MainMenuRefs* lobbyRefs = ui.lobby->Refs.Get())
+    {
+        lobbyRefs->m_Shadow = salon.customerShadow;
+        lobbyRefs->m_CharactersContainer = salon.charactersContainer;
+        lobbyRefs->CharacterPlaceHolder = salon.charactersContainer;
+        lobbyRefs->m_CashAnimation = ui.cash;
+    }
     ui.toolsUnlock->m_GameData = data;
     ui.gift->m_GameData = data;
 

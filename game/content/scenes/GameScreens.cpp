@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/lobby/LobbyScreens.h"
 #include "game/content/scenes/ToolIcons.h"
 #include "game/core/ToolType.h"
 #include "game/core/ui/UIBuild.h"
@@ -26,6 +27,7 @@
 #include "game/dayloop/ui/LevelEndRefs.h"
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/salon/SaloonView.h"
+#include "game/salon/settings/SettingsView.h"
 #include "game/salon/decor/SaloonViewRefs.h"
 #include "game/salon/gifts/GiftPackView.h"
 #include "game/salon/lobby/MainMenuRefs.h"
@@ -97,80 +99,6 @@ template <class Screen> Screen* ScreenObject(RectTransform* root, const char* na
     (*shown)->GetGameObject()->SetActive(false);
     screen->m_UIObject = *shown;
     return screen;
-}
-
-MainMenuView* BuildLobby(RectTransform* root, const Shapes& shapes)
-{
-    RectTransform* screen = nullptr;
-    auto* lobby = ScreenObject<MainMenuView>(root, "MainMenuView", &screen);
-    auto* refs = lobby->GetGameObject()->AddComponent<MainMenuRefs>();
-    lobby->Refs = refs;
-
-    GameObject* blur = UIBuild::Stretch("Blur", screen)->GetGameObject();
-    UIBuild::Fill(static_cast<RectTransform*>(blur->GetTransform()), kShade);
-    blur->SetActive(false);
-    refs->blur = blur;
-    RectTransform* backdrop = UIBuild::Rect("BG", screen, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 640.f});
-    refs->BG = UIBuild::Fill(backdrop, Color(kSoft.r, kSoft.g, kSoft.b, 0.55f));
-    backdrop->GetGameObject()->SetActive(false);
-    RectTransform* container = UIBuild::Stretch("Buttons", screen);
-    refs->UIContainer = container;
-    lobby->m_UIContainer = container;
-
-    refs->m_LevelText = Caption(container, "LevelText", {0.5f, 1.f}, {0.f, -170.f}, {700.f, 110.f}, "LEVEL 1", 74, kPlum);
-
-    Text* dayText = nullptr;
-    Text* startText = nullptr;
-    Button* start = MakeButton(container, "StartButton", {0.5f, 0.f}, {0.f, 340.f}, {620.f, 210.f}, kAccent, "START", 86,
-                               Color::white, shapes.pill, &startText);
-    startText->GetTransform()->SetLocalPosition(Vector3(0.f, -28.f, 0.f));
-    dayText = Caption(static_cast<RectTransform*>(start->GetTransform()), "DayText", {0.5f, 0.5f}, {0.f, 52.f},
-                      {500.f, 70.f}, "DAY 1", 50, kSoft);
-    refs->m_StartButton = start;
-    refs->m_StartBtn = start->GetGameObject();
-    refs->m_StartBtnText = startText;
-    refs->m_StartBtnDayText = dayText;
-
-    RectTransform* dots = Place(container, "Days", {0.5f, 0.f}, {0.f, 510.f}, {420.f, 60.f});
-    refs->daysContainer = dots->GetGameObject();
-    for (int i = 0; i < 5; ++i)
-    {
-        RectTransform* slot = Place(dots, "Day" + std::to_string(i), {0.5f, 0.5f}, {(float(i) - 2.f) * 80.f, 0.f}, {48.f, 48.f});
-        Image* dot = UIBuild::Rounded(UIBuild::Stretch("Dot", slot), Color(0.5f, 0.5f, 0.5f, 1.f), shapes.pill);
-        refs->m_Days.emplace_back(dot);
-    }
-
-    Button* vip = MakeButton(container, "StartVIPCustomerButton", {0.5f, 0.f}, {0.f, 400.f}, {640.f, 200.f}, kGold,
-                             "SERVE VIP", 76, kPlum, shapes.pill);
-    vip->GetGameObject()->SetActive(false);
-    refs->m_StartVIPCustomerButton = vip;
-    refs->bonusCash = Caption(container, "BonusCash", {0.5f, 0.f}, {0.f, 560.f}, {800.f, 90.f}, "BONUS", 62, Color::white);
-    refs->bonusCash->SetSupportRichText(true);
-    Button* skip = MakeButton(container, "SkipVIPCustomerButton", {0.5f, 0.f}, {0.f, 240.f}, {300.f, 100.f}, kSoft,
-                              "SKIP", 52, kPlum, shapes.pill);
-    skip->GetGameObject()->SetActive(false);
-    refs->m_SkipVIPCustomerButton = skip;
-
-    Button* decorate = MakeButton(container, "DecorateButton", {0.f, 0.f}, {150.f, 340.f}, {220.f, 150.f}, kCream,
-                                  "DECOR", 46, kPlum, shapes.pill);
-    decorate->GetGameObject()->SetActive(false);
-    refs->m_DecorateButton = decorate;
-    Text* price = nullptr;
-    Button* upgrade = MakeButton(container, "UpgradeButton", {1.f, 0.f}, {-150.f, 340.f}, {220.f, 150.f}, kGreen, "$0", 48,
-                                 Color::white, shapes.pill, &price);
-    Caption(static_cast<RectTransform*>(upgrade->GetTransform()), "Title", {0.5f, 1.f}, {0.f, 36.f}, {260.f, 60.f},
-            "UPGRADE", 40, kPlum);
-    refs->m_UpgradeButton = upgrade;
-    refs->m_UpgradeBtn = upgrade->GetGameObject();
-    refs->m_ShopUpdgradeCost = price;
-    refs->m_LevelsScreenButton = MakeButton(container, "LevelsButton", {0.f, 1.f}, {130.f, -170.f}, {200.f, 100.f},
-                                            kCream, "LEVELS", 40, kPlum, shapes.pill);
-
-    Text* message = Caption(container, "VideoNotLoadedYet", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 120.f},
-                            "No video right now, try again soon", 52, Color::white);
-    message->GetGameObject()->SetActive(false);
-    refs->videoNotLoadedYet = message;
-    return lobby;
 }
 
 // The cell the bar copies once per tool: background, the highlight of the current cell, the
@@ -362,22 +290,6 @@ DayCompletedView* BuildDayComplete(RectTransform* root, const Shapes& shapes)
     return view;
 }
 
-SaloonView* BuildSaloon(RectTransform* root, const Shapes& shapes)
-{
-    RectTransform* screen = nullptr;
-    auto* saloon = ScreenObject<SaloonView>(root, "SaloonView", &screen);
-    auto* refs = saloon->GetGameObject()->AddComponent<SaloonViewRefs>();
-    saloon->m_ViewRefs = refs;
-    RectTransform* panel = UIBuild::Rect("Container", screen, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 420.f});
-    refs->m_Container = panel;
-    saloon->m_UIContainer = panel;
-    refs->m_CloseButton = MakeButton(panel, "CloseButton", {0.5f, 0.f}, {0.f, 300.f}, {420.f, 150.f}, kCream, "CLOSE", 60,
-                                     kPlum, shapes.pill);
-    refs->m_StartNextDayButton = MakeButton(panel, "StartNextDayButton", {0.5f, 0.f}, {0.f, 300.f}, {620.f, 180.f}, kAccent,
-                                            "START NEXT DAY", 64, Color::white, shapes.pill);
-    return saloon;
-}
-
 // A screen whose content its own issue builds: its component and an empty shown part.
 template <class Screen> Screen* EmptyScreen(RectTransform* root, const char* name)
 {
@@ -473,15 +385,21 @@ GameScreens::Parts GameScreens::Build()
     parts.uiManager = parts.root->AddComponent<UIManager>();
     auto* root = static_cast<RectTransform*>(parts.root->GetTransform());
 
-    parts.lobby = BuildLobby(root, shapes);
+    // Above every screen of the interface: the no-video message.
+    Canvas* top = UIBuild::OverlayCanvas("TopOverlay", LobbyScreens::kTopOverlayOrder);
+    auto* topRoot = static_cast<RectTransform*>(top->GetTransform());
+
+    const ScreenKit::Shapes kit;
+    parts.lobby = LobbyScreens::BuildLobby(root, topRoot, kit);
     parts.hud = BuildHud(root, shapes);
     parts.levelEnd = BuildLevelEnd(root, shapes);
     parts.dayComplete = BuildDayComplete(root, shapes);
-    parts.saloon = BuildSaloon(root, shapes);
+    parts.saloon = LobbyScreens::BuildDecoration(root, kit);
+    parts.settings = LobbyScreens::BuildSettings(root, kit);
     parts.toolsUnlock = EmptyScreen<ToolsUnlockView>(root, "ToolsUnlockView");
     parts.gift = EmptyScreen<GiftPackView>(root, "GiftPackView");
-    parts.rateUs = EmptyScreen<RateUsView>(root, "RateUsView");
-    parts.levels = EmptyScreen<LevelsMenu>(root, "LevelsMenu");
+    parts.rateUs = LobbyScreens::BuildRateUs(root, kit);
+    parts.levels = LobbyScreens::BuildLevelsMenu(root, kit);
     parts.gallery = EmptyScreen<GalleryView>(root, "GalleryView");
     BuildWordGameTutorialRefs(root);
     BuildCrossPromoRefs(root, shapes);

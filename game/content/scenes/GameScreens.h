@@ -16,6 +16,7 @@ class MainMenuView;
 class RateUsView;
 class RewardView;
 class SaloonView;
+class SettingsView;
 class ToolsUnlockView;
 class UIManager;
 
@@ -35,6 +36,7 @@ public:
         LevelEndView* levelEnd = nullptr;
         DayCompletedView* dayComplete = nullptr;
         SaloonView* saloon = nullptr;
+        SettingsView* settings = nullptr;
         ToolsUnlockView* toolsUnlock = nullptr;
         GiftPackView* gift = nullptr;
         RateUsView* rateUs = nullptr;

@@ -25,7 +25,7 @@
 #include "game/content/character/FaceTextures.h"
 #include "game/content/levelart/LevelArt.h"
 #include "game/content/review/RigReview.h"
-#include "game/content/salon/SalonRoom.h"
+#include "game/content/salon/SalonDecoration.h"
 #include "game/content/stage/StagePlayers.h"
 #include "game/content/stage/players/NailsPlayer.h"
 #include "game/content/tools/NailKit.h"
@@ -73,7 +73,7 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     SoundAssets::Register();
     HapticsController::Initialize();
     engine::GameObject::Create("Sounds")->AddComponent<SoundsController>();
-    SalonRoom::Build();
+    SalonDecoration::BuildRoom();
     const CameraRig::Parts rig = CameraRig::Build();
     RigReview::Frame(rig, "1"); // the face, as play begins
     // The low tier: no full-screen passes, so a stage frame costs what its tools cost.

@@ -1,31 +1,36 @@
 #include "game/salon/lobby/MainMenuView.h"
 
 #include "engine/log/Debug.h"
+#include "engine/math/QuaternionMath.h"
+#include "engine/math/Random.h"
 #include "engine/object/Find.h"
-#include "engine/object/GameObject.h"
 #include "engine/render3d/Animator.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Sequence.h"
+#include "engine/render3d/Material.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UITweens.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
+#include "game/character/face/CharacterHeadControls.h"
 #include "game/character/model/CharacterModelRefs.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
+#include "game/core/InputManager.h"
 #include "game/core/PerformanceOptimizationEvents.h"
 #include "game/core/Singleton.h"
 #include "game/core/TweenExt.h"
 #include "game/dayloop/GameManager.h"
+#include "game/dayloop/GameplayController.h"
+#include "game/dayloop/photos/GalleryView.h"
+#include "game/dayloop/photos/ScreenshotHandler.h"
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/salon/lobby/MainMenuRefs.h"
+#include "game/salon/settings/SettingsView.h"
 #include "game/salon/unlocks/ToolsUnlockView.h"
-#include "game/services/ads/QuorvelKitAds.h"
+#include "game/wordgame/host/AdsFreeTimerUI.h"
 
 #include <algorithm>
 
@@ -33,18 +38,20 @@ using engine::Vector3;
 
 namespace
 {
-constexpr const char* kHideVideoMessageId = "HideVideoNotLoadedYet";
 const engine::Color kDayDotGrey{0.5f, 0.5f, 0.5f, 1.f};
 const engine::Color kDayDotGreen{0.f, 1.f, 0.f, 1.f};
+// Where the customer and her shadow stand as she comes in, and where she sits.
+const Vector3 kWalkInStart{9.f, 0.f, 0.f};
+const Vector3 kShadowStart{-9.f, -10.9f, -0.89f};
+const Vector3 kShadowSeated{0.f, -10.9f, -0.27f};
+const Vector3 kSeatVip{-0.14f, 0.f, 0.f};
+const Vector3 kSideways{0.f, 90.f, 0.f};
+const Vector3 kFacingFront{0.f, 180.f, 0.f};
+constexpr int kFaceLayer = 1;
 
 template <class T> void SetShown(const engine::Ref<T>& link, bool shown)
 {
     ExtensionMethods::SetActive(link, shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value)
-{
-    ExtensionMethods::SetText(text, std::move(value));
 }
 
 void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action)
@@ -52,11 +59,23 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
     if (engine::Button* target = button.Get())
         ExtensionMethods::AddListener(target->onClick, *target, std::move(action));
 }
+
+GameManager* Manager() { return Singleton<GameManager>::Instance(); }
+
+// The face layer off: the customer's face is still while she walks and sits.
+void FaceLayerOff(engine::Animator* animator)
+{
+    if (!animator)
+        return;
+    const int face = animator->GetLayerIndex("FaceLayer");
+    animator->SetLayerWeight(face >= 0 ? face : kFaceLayer, 0.f);
+}
 } // namespace
 
 void MainMenuView::Awake()
 {
-    m_CameraController = engine::FindObjectOfType<CameraController>();
+    if (!m_CameraController)
+        m_CameraController = engine::FindObjectOfType<CameraController>();
     m_SettingsToken = Brannock::GamePeformance::PerformanceOptimizationEvents::OnApplySettings.Add(
         [this](const Brannock::GamePeformance::PerformaceSettings& settings) { isBlurSupported = settings.IsBlurSupported; });
     MainMenuRefs* refs = Refs.Get();
@@ -67,13 +86,21 @@ void MainMenuView::Awake()
     }
     Bind(refs->m_StartButton, [this] { OnStartButtonClicked(); });
     Bind(refs->m_DC_StartButton, [this] { OnStartButtonClicked(); });
+    Bind(refs->m_WordGameButton, [this] { ShowWordGame(); });
     Bind(refs->m_UpgradeButton, [this] { UpgradeButtonClicked.Invoke(); });
     Bind(refs->m_DecorateButton, [this] { DecorateButtonClicked.Invoke(); });
     Bind(refs->m_DC_DecorateButton, [this] { DecorateButtonClicked.Invoke(); });
     Bind(refs->m_StartVIPCustomerButton, [this] { OnStartVIPCustomerButtonClicked(); });
     Bind(refs->m_SkipVIPCustomerButton, [this] { OnSkipVIPCustomerButtonClicked(); });
     Bind(refs->m_LevelsScreenButton, [this] { LevelScreenButtonClicked.Invoke(); });
+    Bind(refs->m_ToolsButton, [this] { ToolsButtonClicked(); });
+    Bind(refs->m_SettingsButton, [this] { SettingsButtonClicked(); });
+    Bind(refs->m_GalleryButton, [this] { GalleryButtonClicked(); });
 }
+
+// The chair spin listens while the lobby is enabled; its handlers come with the spin itself.
+void MainMenuView::OnEnable() {}
+void MainMenuView::OnDisable() {}
 
 void MainMenuView::OnDestroy()
 {
@@ -98,24 +125,47 @@ int MainMenuView::GetLevelsCompletedForDay(int levelNumber)
     return std::max(m, 0);
 }
 
+bool MainMenuView::IsVipCustomer() const
+{
+    const GameManager* manager = Manager();
+    return manager && manager->isVIPLevel;
+}
+
 void MainMenuView::Display()
 {
-    GameManager* manager = Singleton<GameManager>::Instance();
-    if (manager)
+    if (GameManager* manager = Manager())
     {
         m_GameData = manager->m_GameData;
         m_ToolsUnlock = manager->m_ToolsUnlock;
     }
-    const GameDataController* data = m_GameData.Get();
-    const int dayLevel = data && data->m_LevelData ? data->m_LevelData->m_LevelNumber : 1;
-    currentDay = GetDay(dayLevel);
-    if (MainMenuRefs* refs = Refs.Get())
+    const bool vip = IsVipCustomer();
+    MainMenuRefs* refs = Refs.Get();
+    if (refs)
+        SetShown(refs->m_GalleryButton, 0 >= 1 /* LOBBY-TODO ScreenshotHandler::SavedPictureCount() */ && !vip);
+
+    CharacterControls* customer = GameConst::CurrentCharacter.Get();
+    customerModel = customer ? customer->GetGameObject() : nullptr;
+    customerAnimator = customer && customer->modelRefs ? customer->modelRefs->m_characterAnimator : nullptr;
+    if (refs && refs->m_Shadow)
+        refs->m_Shadow->SetLocalPosition(kShadowStart);
+    if (customerModel)
     {
-        SetText(refs->m_LevelText, "LEVEL " + std::to_string(data ? data->m_LevelNumber : 1));
-        SetText(refs->m_CurrentLevel, std::to_string(currentDay));
-        SetText(refs->m_NextLevel, std::to_string(currentDay + 1));
-        SetText(refs->m_StartBtnDayText, "DAY " + std::to_string(currentDay));
-        SetText(refs->m_DC_StartBtnDayText, "DAY " + std::to_string(currentDay));
+        customerModel->GetTransform()->SetLocalPosition(kWalkInStart);
+        customerModel->GetTransform()->SetEulerAngles(kSideways);
+    }
+
+    // A VIP customer's level data carries the VIP row's number; her day is the stored level's.
+    const GameDataController* data = m_GameData.Get();
+    const int storedLevel = data ? data->m_LevelNumber : 1;
+    const int dayLevel = !vip && data && data->m_LevelData ? data->m_LevelData->m_LevelNumber : storedLevel;
+    currentDay = GetDay(dayLevel);
+    if (refs)
+    {
+        ExtensionMethods::SetText(refs->m_LevelText, "LEVEL " + std::to_string(storedLevel));
+        ExtensionMethods::SetText(refs->m_CurrentLevel, std::to_string(currentDay));
+        ExtensionMethods::SetText(refs->m_NextLevel, std::to_string(currentDay + 1));
+        ExtensionMethods::SetText(refs->m_StartBtnDayText, "DAY " + std::to_string(currentDay));
+        ExtensionMethods::SetText(refs->m_DC_StartBtnDayText, "DAY " + std::to_string(currentDay));
     }
 
     BaseUIScreen::Display();
@@ -124,46 +174,142 @@ void MainMenuView::Display()
         Chairs->SetLocalRotation(engine::QuaternionIdentity);
     RotateChairEnabled = false;
     ShowDayDots(dayLevel);
-    if (MainMenuRefs* refs = Refs.Get())
+    if (refs)
     {
         if (m_DayCompleted)
-            SetText(refs->m_StartBtnText, "Start");
+            ExtensionMethods::SetText(refs->m_StartBtnText, "Start");
         SetShown(refs->m_DayCompleteButtons, m_DayCompleted);
     }
     m_DayCompleted = false;
+    if (refs && refs->adsFreeTimerUI)
+        refs->adsFreeTimerUI->CheckForAdsTimer();
 }
 
 void MainMenuView::AnimateOnOpen()
 {
     if (m_CameraController && m_CameraController->isSaloonView)
     {
+        SetCustomerShown(false);
         ShowButtons();
         return;
     }
-    StartRoutine(SeatNextCustomer());
+    StartRoutine(CharacterIn());
 }
 
-engine::Routine MainMenuView::SeatNextCustomer()
+// Her shadow comes and goes with her: a shadow on an empty floor would read as a stain.
+void MainMenuView::SetCustomerShown(bool shown)
 {
-    // The new customer is already in the chair; the one served before leaves first.
-    HideButtons();
-    GameManager* manager = Singleton<GameManager>::Instance();
-    LevelEndView* levelEnd = manager ? manager->m_LevelEnd.Get() : nullptr;
-    GameplayController* gameplay = manager ? manager->m_Gameplay.Get() : nullptr;
-    if (levelEnd && levelEnd->MoveCharacterOut())
+    SetShown(customerModel, shown);
+    if (MainMenuRefs* refs = Refs.Get())
+        SetShown(refs->m_Shadow, shown);
+}
+
+void MainMenuView::HideForWalkIn()
+{
+    FaceLayerOff(customerAnimator.Get());
+    if (MainMenuRefs* refs = Refs.Get())
     {
-        if (gameplay)
-            gameplay->SetCharacterDisplayState(false);
-        const engine::Ref<LevelEndView> post = levelEnd;
-        // Named first: a lambda written inside the co_await would take `post` from this frame.
-        const auto walking = [post] { return post && post->IsWalkingOut(); };
-        co_await engine::WaitWhile(walking);
-        if (GameManager* live = Singleton<GameManager>::Instance(); live && live->m_Gameplay)
+        SetShown(refs->m_StartBtn, false);
+        SetShown(refs->daysContainer, false);
+        SetShown(refs->m_StartVIPCustomerButton, false);
+        SetShown(refs->m_SkipVIPCustomerButton, false);
+        SetShown(refs->m_DecorateButton, false);
+        SetShown(refs->m_FreeStyleBtn, false);
+        SetShown(refs->m_DialoguePopUp, false);
+        SetShown(refs->m_DayCompleteButtons, false);
+        SetShown(refs->m_ToolsButton, false);
+    }
+    PlayVIPEnterAnimation(false);
+}
+
+engine::Routine MainMenuView::CharacterIn()
+{
+    HideForWalkIn();
+    SetCustomerShown(true);
+
+    // 1. The camera comes back from the salon framing first (nothing moves outside it).
+    GameManager* manager = Manager();
+    const float transition =
+        m_CameraController ? m_CameraController->SaloonToGameCameraTransition(1.5f, engine::Ease::OutCubic, nullptr) : 0.f;
+    if (transition > 0.f)
+    {
+        if (manager && manager->m_Gameplay)
+            manager->m_Gameplay->SetCharacterDisplayState(false);
+        co_await engine::WaitSeconds(transition);
+        if (GameManager* live = Manager(); live && live->m_Gameplay)
             live->m_Gameplay->SetCharacterDisplayState(true);
     }
-    if (GameManager* live = Singleton<GameManager>::Instance())
-        live->skippedVIPCustomer = false;
+    co_await engine::NextFrame();
+
+    // 2. The customer served before walks out ahead of the new one.
+    manager = Manager();
+    if (LevelEndView* levelEnd = manager ? manager->m_LevelEnd.Get() : nullptr; levelEnd && levelEnd->MoveCharacterOut())
+        co_await engine::WaitSeconds(1.2f);
+
+    engine::Transform* customer = customerModel ? customerModel->GetTransform() : nullptr;
+    engine::Animator* animator = customerAnimator.Get();
+    MainMenuRefs* refs = Refs.Get();
+    engine::Transform* shadow = refs ? refs->m_Shadow.Get() : nullptr;
+    const bool vip = IsVipCustomer();
+
+    // 3. At the door, turned across the salon.
+    SetCustomerShown(true);
+    if (animator)
+        animator->SetLayerWeight(kFaceLayer, 0.f);
+    if (shadow)
+        shadow->SetLocalPosition(kShadowStart);
+    if (customer)
+    {
+        customer->SetLocalPosition(kWalkInStart);
+        engine::DORotate(*customer, kSideways, 0.5f).SetEase(engine::Ease::Linear).SetTarget(this);
+    }
+    co_await engine::WaitSeconds(0.5f);
+
+    // 4. The walk to the chair, and a quarter turn to face the front.
+    if (animator)
+        animator->Play("TTG_walk1", 0, 0.f);
+    if (shadow)
+        engine::DOLocalMove(*shadow, kShadowSeated, 1.f).SetEase(engine::Ease::Linear).SetTarget(this);
+    if (customer)
+        engine::DOLocalMove(*customer, vip ? kSeatVip : Vector3(0.f), 1.f)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(this)
+            .OnComplete([this] {
+                if (engine::Animator* live = customerAnimator.Get())
+                    live->CrossFade("TTG_turnR90", 0.1f);
+                if (customerModel)
+                    engine::DORotate(*customerModel->GetTransform(), kFacingFront, 0.2f)
+                        .SetEase(engine::Ease::Linear)
+                        .SetTarget(this);
+            });
+    co_await engine::WaitSeconds(1.15f);
+
+    // 5. She sits down in one of the seated idles.
+    if (animator = customerAnimator.Get(); animator)
+    {
+        animator->SetInteger("IdleId", engine::Random::Range(1, 5));
+        animator->CrossFade("TTG_sitdown", 0.1f);
+    }
+    if (customerModel)
+        engine::DORotate(*customerModel->GetTransform(), kFacingFront, 0.35f).SetEase(engine::Ease::Linear).SetTarget(this);
+    co_await engine::WaitSeconds(1.f);
+
+    // 6. Seated: she turns with the chair from now on.
+    if (customerModel)
+    {
+        characterContainer = customerModel->GetTransform()->Parent();
+        if (Chairs)
+            customerModel->GetTransform()->SetParent(Chairs.Get(), true);
+    }
+    if (MainMenuRefs* live = Refs.Get())
+        SetShown(live->BG, false);
     ShowButtons();
+    if (GameManager* live = Manager())
+        live->skippedVIPCustomer = false;
+    co_await engine::WaitSeconds(1.f);
+
+    // 7.
+    RotateChairEnabled = true;
 }
 
 void MainMenuView::Hide()
@@ -183,53 +329,22 @@ void MainMenuView::ShowButtons()
     MainMenuRefs* refs = Refs.Get();
     if (!refs)
         return;
-    const GameManager* manager = Singleton<GameManager>::Instance();
-    const bool vip = manager && manager->isVIPLevel;
-    SetShown(refs->m_StartBtn, !vip);
-    SetShown(refs->daysContainer, !vip);
-    SetShown(refs->m_StartVIPCustomerButton, vip);
-    SetShown(refs->m_SkipVIPCustomerButton, vip);
-    SetShown(refs->bonusCash, vip);
-    if (vip)
+    if (IsVipCustomer())
     {
-        const GameDataController* data = m_GameData.Get();
-        std::string bonus = "BONUS <color=yellow>$";
-        bonus += std::to_string(data ? data->VIPCustomerCashBonus : 0);
-        bonus += "</color>";
-        SetText(refs->bonusCash, std::move(bonus));
-        SetShown(refs->diamondsContainer, GameConst::IsDiamondUpgradesMetaFile);
-        if (GameConst::IsDiamondUpgradesMetaFile && data)
-        {
-            std::string diamonds = "+";
-            diamonds += std::to_string(data->VIPCustomerDiamondBonus());
-            SetText(refs->bonusDiamonds, std::move(diamonds));
-        }
-        SetVIPBackgroundBlur(true);
-        if (engine::Button* serve = refs->m_StartVIPCustomerButton.Get())
-            if (auto* image = serve->GetGameObject()->GetComponent<engine::Image>())
-            {
-                if (BK::SDKs::QuorvelKitAds::IsRewardedAdReady())
-                    ExtensionMethods::SetEnabledColor(*image);
-                else
-                    ExtensionMethods::SetDisabledColor(*image);
-            }
+        SetBonusTexts();
+        PlayVIPEnterAnimation(true);
     }
-    SetShown(refs->m_DecorateButton, !vip && currentDay > 1);
-}
-
-void MainMenuView::HideButtons()
-{
-    if (MainMenuRefs* refs = Refs.Get())
+    else
     {
-        SetShown(refs->m_StartBtn, false);
-        SetShown(refs->daysContainer, false);
-        SetShown(refs->m_StartVIPCustomerButton, false);
-        SetShown(refs->m_SkipVIPCustomerButton, false);
-        SetShown(refs->bonusCash, false);
-        SetShown(refs->m_DecorateButton, false);
-        SetShown(refs->m_DayCompleteButtons, false);
+        SetShown(refs->m_StartBtn, true);
+        SetShown(refs->daysContainer, true);
+        SetShown(refs->m_DecorateButton, currentDay > 1);
+        SetShown(refs->m_DC_DecorateButton, currentDay > 1);
     }
-    SetVIPBackgroundBlur(false);
+    SetShown(refs->m_ToolsButton, m_ToolsUnlocked > 0);
+    RefreshWordGameButton();
+    if (currentDay > 1)
+        PlayDecorateArrowBounce();
 }
 
 void MainMenuView::ShowDayDots(int levelNumber)
@@ -267,45 +382,31 @@ void MainMenuView::StartNextLevel()
 
 engine::Routine MainMenuView::SeatAndStart()
 {
-    HideButtons();
+    HideForWalkIn();
+    if (customerModel)
+    {
+        SetCustomerShown(true);
+        if (engine::Animator* animator = customerAnimator.Get())
+            animator->SetLayerWeight(kFaceLayer, 0.f);
+        engine::Transform* customer = customerModel->GetTransform();
+        customer->SetLocalPosition(Vector3(0.f));
+        customer->SetEulerAngles(kFacingFront);
+        characterContainer = customer->Parent();
+        if (Chairs)
+            customer->SetParent(Chairs.Get(), true);
+    }
     if (MainMenuRefs* refs = Refs.Get())
         SetShown(refs->BG, false);
     co_await engine::NextFrame();
     StartButtonClicked.Invoke();
 }
 
-void MainMenuView::OnStartVIPCustomerButtonClicked()
-{
-    isRewardedButtonClicked = true;
-    if (!BK::SDKs::QuorvelKitAds::ShowRewardedAd(VipPlacement, BK::SDKs::QuorvelKitAds::Bind(this, &MainMenuView::OnVipVideo)))
-    {
-        ShowVideoNotLoadedYetMessage();
-        engine::Debug::LogError("Can't reward for this.");
-    }
-}
-
-void MainMenuView::OnVipVideo(bool watched)
-{
-    if (watched)
-        OnStartButtonClicked();
-}
-
-void MainMenuView::OnSkipVIPCustomerButtonClicked()
-{
-    SkipVIPCustomerButtonClicked.Invoke();
-    if (Chairs)
-        Chairs->SetLocalRotation(engine::QuaternionIdentity);
-}
-
 void MainMenuView::StartGame()
 {
-    if (Chairs)
-    {
-        engine::Tweens::Kill(Chairs.Get());
-        engine::DORotate(*Chairs, Vector3(0.f), 1.f);
-    }
+    TurnChairBack(1.f);
     if (MainMenuRefs* refs = Refs.Get())
     {
+        // For good: from now on the start button shows its label only.
         SetShown(refs->m_StartBtnDayText, false);
         if (engine::Text* label = refs->m_StartBtnText.Get())
         {
@@ -313,9 +414,30 @@ void MainMenuView::StartGame()
             position.y = 11.f;
             label->GetTransform()->SetLocalPosition(position);
         }
+        SetShown(refs->m_StartBtn, false);
+        SetShown(refs->daysContainer, false);
+        SetShown(refs->m_StartVIPCustomerButton, false);
+        SetShown(refs->m_SkipVIPCustomerButton, false);
+        SetShown(refs->m_DecorateButton, false);
+        SetShown(refs->m_FreeStyleBtn, false);
         SetShown(refs->m_UpgradeBtn, false);
     }
-    HideButtons();
+    PlayVIPEnterAnimation(false);
+}
+
+void MainMenuView::TurnChairBack(float duration)
+{
+    RotatingChairTween.Kill();
+    if (!Chairs)
+        return;
+    engine::DOLocalRotate(*Chairs, Vector3(0.f), duration).SetTarget(this).OnComplete([this] {
+        if (!customerModel || !characterContainer)
+            return;
+        engine::Transform* customer = customerModel->GetTransform();
+        customer->SetParent(characterContainer.Get(), true);
+        customer->SetLocalPosition(IsVipCustomer() ? kSeatVip : Vector3(0.f));
+        customer->SetLocalRotation(engine::QuaternionIdentity);
+    });
 }
 
 void MainMenuView::HideMainMenuUI()
@@ -325,108 +447,60 @@ void MainMenuView::HideMainMenuUI()
         SetShown(refs->BG, true);
     TweenExt::DOInvoke(this, 0.1f, [this] {
         FreezeCharacter();
-        BaseUIScreen::Hide();
+        Hide();
     });
 }
 
 void MainMenuView::FreezeCharacter()
 {
     CharacterControls* customer = GameConst::CurrentCharacter.Get();
-    if (!customer || !customer->modelRefs)
-        return;
-    engine::Animator* animator = customer->modelRefs->m_characterAnimator.Get();
-    if (!animator)
+    engine::Animator* animator = customerAnimator.Get();
+    if (!customer || !animator)
         return;
     animator->SetTrigger(customer->isSmallHeightCharacter ? "freezeSmall" : "freeze");
-    const GameManager* manager = Singleton<GameManager>::Instance();
-    const bool vip = manager && manager->isVIPLevel;
-    // A VIP customer sits still sooner; the play camera frames her at once.
-    TweenExt::DOInvoke(this, vip ? 0.3f : 1.f, [animator = engine::Ref<engine::Animator>(animator)] {
-        if (animator)
-            animator->SetEnabled(false);
-    });
+    if (CharacterHeadControls* head = customer->m_HeadControls.Get())
+        head->BringHeadBack(1.f, 1.f);
+    if (IdleFaceAnimRoutine.IsRunning())
+        StopRoutine(IdleFaceAnimRoutine);
+    const bool vip = IsVipCustomer();
+    TweenExt::DOInvoke(this, vip ? 0.3f : 1.f,
+                       [vip, animator = engine::Ref<engine::Animator>(animator), head = customer->m_HeadControls] {
+                           if (animator)
+                               animator->SetEnabled(false);
+                           if (vip && head)
+                               head->ResetTransform();
+                       });
 }
 
-void MainMenuView::SetUpgradeButtonState(bool state)
+void MainMenuView::ToolsButtonClicked()
 {
-    MainMenuRefs* refs = Refs.Get();
-    engine::Button* button = refs ? refs->m_UpgradeButton.Get() : nullptr;
-    if (!button)
+    GameManager* manager = Manager();
+    if (!manager)
         return;
-    button->SetInteractable(state);
-    m_UpgradePunch.Kill();
-    button->GetTransform()->SetLocalScale(Vector3(1.f));
-    if (!state)
-        return;
-    engine::Transform* transform = button->GetTransform();
-    engine::Sequence loop = engine::Tweens::Sequence();
-    loop.Append(engine::DOPunchScale(*transform, Vector3(0.02f), 1.f, 4, 1.f).SetEase(engine::Ease::InBounce))
-        .AppendInterval(2.f)
-        .SetLoops(-1)
-        .OnStepComplete([weak = engine::Ref<engine::Transform>(transform)] {
-            if (weak)
-                weak->SetLocalScale(Vector3(1.f));
-        })
-        .SetTarget(this);
-    m_UpgradePunch = loop;
-}
-
-engine::Vector3 MainMenuView::ReturnUpgradeButtonPos() const
-{
-    const MainMenuRefs* refs = Refs.Get();
-    return refs && refs->m_UpgradeBtn ? refs->m_UpgradeBtn->GetTransform()->Position() : Vector3(0.f);
-}
-
-void MainMenuView::CompleteUpgradeTutorial()
-{
-    engine::PlayerPrefs::SetInt("UpgradeTutorial", 1);
-}
-
-void MainMenuView::GetCurrentLevelObjects(int shopLevel)
-{
-    const auto& chairs = m_EnvUnlocks.Chairs;
-    if (shopLevel >= 0 && shopLevel < int(chairs.size()))
+    manager->ShowToolsScreen();
+    manager->DisableEnvironment();
+    if (ToolsUnlockView* tools = manager->m_ToolsUnlock.Get())
     {
-        for (size_t i = 0; i < chairs.size(); ++i)
-            SetShown(chairs[i], int(i) == shopLevel);
+        SetShown(tools->toolViewHeader, true);
+        tools->SetTextAlpha(1.f, 0.2f);
     }
-    else if (!chairs.empty())
-    {
-        SetShown(chairs.back(), true);
-    }
-    const auto& objects = m_EnvUnlocks.Objects;
-    for (int i = 0; i < std::min(shopLevel, int(objects.size())); ++i)
-        SetShown(objects[size_t(i)], true);
 }
 
-void MainMenuView::ShowVideoNotLoadedYetMessage()
+void MainMenuView::SettingsButtonClicked()
 {
-    MainMenuRefs* refs = Refs.Get();
-    engine::Text* message = refs ? refs->videoNotLoadedYet.Get() : nullptr;
-    if (!message)
-        return;
-    engine::Tweens::Kill(kHideVideoMessageId);
-    engine::Tweens::Kill(message);
-    engine::Transform* transform = message->GetTransform();
-    engine::Tweens::Kill(transform);
-    Vector3 position = transform->LocalPosition();
-    position.y = -250.f;
-    transform->SetLocalPosition(position);
-    message->SetColor(ExtensionMethods::SetAlpha(message->GetColor(), 0.f));
-    message->GetGameObject()->SetActive(true);
-    engine::DOFade(*message, 1.f, 0.1f);
-    engine::DOLocalMoveY(*transform, 0.f, 2.f).SetEase(engine::Ease::OutCubic);
-    engine::DOFade(*message, 0.f, 1.f).SetDelay(1.f).SetEase(engine::Ease::OutCubic);
-    TweenExt::DOInvoke(this, VideoMessageSeconds, [weak = engine::Ref<engine::Text>(message)] {
-        if (weak)
-            weak->GetGameObject()->SetActive(false);
-    }).SetId(kHideVideoMessageId);
+    if (m_SettingsView)
+        m_SettingsView->Display();
+    if (GameManager* manager = Manager())
+        manager->HideCrossPromo();
 }
 
-void MainMenuView::SetVIPBackgroundBlur(bool state)
+void MainMenuView::GalleryButtonClicked()
 {
-    if (MainMenuRefs* refs = Refs.Get())
-        SetShown(refs->blur, state && isBlurSupported);
+    GameManager* manager = Manager();
+    if (manager && manager->m_GalleryView)
+        manager->m_GalleryView->Display(); // LOBBY-TODO ShowGallery
+    if (manager)
+        manager->HideCrossPromo();
 }
 
 void MainMenuView::ShowToolCabinet(std::function<void()> /*onClose*/)
@@ -434,19 +508,17 @@ void MainMenuView::ShowToolCabinet(std::function<void()> /*onClose*/)
     engine::Debug::LogWarning("MainMenuView: the tools cabinet is not built yet; it stays closed");
 }
 
-void MainMenuView::AnimateWordGameButton()
-{
-    engine::Debug::LogWarning("MainMenuView: there is no word-game button to reveal yet");
-}
-
 void MainMenuView::RemapReferences(const engine::ReferenceRemap& remap)
 {
     BaseUIScreen::RemapReferences(remap);
     remap(Refs);
+    remap(m_SettingsView);
     for (auto& chair : m_EnvUnlocks.Chairs)
         remap(chair);
     for (auto& object : m_EnvUnlocks.Objects)
         remap(object);
+    remap(customerModel);
+    remap(customerAnimator);
     remap(m_CameraController);
     remap(Chairs);
     remap(characterContainer);

@@ -3,6 +3,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/dayloop/GameManager.h"
 #include "game/salon/SaloonView.h"
+#include "game/salon/decor/SaloonDecorationObjectsForType.h"
 #include "game/salon/decor/SaloonWorldViewRefs.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,15 @@ TEST(HairSpraySalon, TableHiddenAndChairTurningWithTheCustomerUntilReset)
     refs->ChairParent = engine::GameObject::Create("ChairParent", salon->GetTransform())->GetTransform();
     refs->ChairParent->SetPosition({1.f, 2.f, 3.f});
     refs->m_FrontTable = engine::GameObject::Create("FrontTable", salon->GetTransform());
-    refs->m_Chair = engine::GameObject::Create("Chair", refs->ChairParent.Get())->GetTransform();
-    refs->m_Chair->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+    // The installed chair's seat is its fourth object.
+    auto* chairs = engine::GameObject::Create("Chairs", refs->ChairParent.Get())->AddComponent<SaloonDecorationObjectsForType>();
+    chairs->type = SaloonDecorType::Chair;
+    DecorObjectsList chair;
+    for (const char* part : {"Base", "Column", "Trim", "Seat"})
+        chair.objects.emplace_back(engine::GameObject::Create(part, refs->ChairParent.Get()));
+    chairs->objectsList.push_back(chair);
+    engine::Transform* seat = chair.objects[3]->GetTransform();
+    seat->SetLocalEulerAngles({-90.f, 0.f, 0.f});
     auto* saloon = engine::GameObject::Create("SaloonView")->AddComponent<SaloonView>();
     saloon->m_WorldViewRefs = refs;
     manager->m_SaloonView = saloon;
@@ -27,15 +35,15 @@ TEST(HairSpraySalon, TableHiddenAndChairTurningWithTheCustomerUntilReset)
 
     manager->SetSaloonForHairSpray(false, customer, false);
     EXPECT_FALSE(refs->m_FrontTable->ActiveSelf());
-    EXPECT_EQ(refs->m_Chair->Parent(), customer);
-    EXPECT_EQ(refs->m_Chair->Position(), engine::Vector3(1.f, 2.f, 3.35f)) << "nudged back under her first";
+    EXPECT_EQ(seat->Parent(), customer);
+    EXPECT_EQ(seat->Position(), engine::Vector3(1.f, 2.f, 3.35f)) << "nudged back under her first";
     customer->SetPosition({0.f, 0.f, 1.f}); // the chair turns and moves with her meanwhile
 
     manager->SetSaloonForHairSpray(true, nullptr, true);
     EXPECT_TRUE(refs->m_FrontTable->ActiveSelf());
-    EXPECT_EQ(refs->m_Chair->Parent(), refs->ChairParent.Get());
-    EXPECT_EQ(refs->m_Chair->LocalPosition(), engine::Vector3(0.f)) << "back in its place, upright";
+    EXPECT_EQ(seat->Parent(), refs->ChairParent.Get());
+    EXPECT_EQ(seat->LocalPosition(), engine::Vector3(0.f)) << "back in its place, upright";
     const engine::Quaternion upright = engine::QuaternionMath::Euler(-90.f, 0.f, 0.f);
-    EXPECT_NEAR(std::abs(engine::QuaternionMath::Dot(refs->m_Chair->LocalRotation(), upright)), 1.f, 1e-5f);
+    EXPECT_NEAR(std::abs(engine::QuaternionMath::Dot(seat->LocalRotation(), upright)), 1.f, 1e-5f);
 }
 } // namespace
