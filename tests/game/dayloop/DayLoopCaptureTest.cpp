@@ -85,6 +85,7 @@ TEST_F(DayLoopCapture, TheSalonAfterTheDaysLastCustomerWalkedOut)
             cue->Complete();
         return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
     }, 30.0));
+    DeclineRatingIfAsked();
     Tap(Post()->m_DoneButton.Get());
     ASSERT_TRUE(StepUntil([&] {
         const engine::Animator* animator = Manager()->m_LevelEnd->characterAnimator.Get();

@@ -19,6 +19,8 @@
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "game/salon/menus/RateUsView.h"
+#include "game/salon/menus/RateUsViewRefs.h"
 #include "game/services/mediation/LocalMediationSdk.h"
 #include "game/services/settings/ServicesSettings.h"
 #include "game/tools/framework/NormalProcedure.h"
@@ -154,6 +156,19 @@ protected:
         engine::InputInjector::TouchDown(0, centre);
         engine::InputInjector::TouchUp(0, centre);
         m_World->Step(2);
+    }
+
+    // The rating prompt opens over the first level end: the player declines it as soon as the
+    // prompt lets her. Nothing happens when it is not up.
+    void DeclineRatingIfAsked()
+    {
+        RateUsView* rating = Manager()->m_RateUsView.Get();
+        if (!rating || !rating->m_UIObject || !rating->m_UIObject->GetGameObject()->ActiveInHierarchy())
+            return;
+        const engine::Button* noThanks = rating->m_Refs ? rating->m_Refs->m_NoThanksButton.Get() : nullptr;
+        ASSERT_TRUE(StepUntil([&] { return Shown(noThanks); }, RateUsView::NoThanksDelay + 1.0));
+        Tap(noThanks);
+        ASSERT_TRUE(StepUntil([&] { return !rating->m_UIObject->GetGameObject()->ActiveInHierarchy(); }, 1.0));
     }
 
     unsigned m_Seed;

@@ -26,6 +26,7 @@ TEST(HairSpraySalon, TableHiddenAndChairTurningWithTheCustomerUntilReset)
     for (const char* part : {"Base", "Column", "Trim", "Seat"})
         chair.objects.emplace_back(engine::GameObject::Create(part, refs->ChairParent.Get()));
     chairs->objectsList.push_back(chair);
+    refs->Initialize(); // the chairs came after the references woke
     engine::Transform* seat = chair.objects[3]->GetTransform();
     seat->SetLocalEulerAngles({-90.f, 0.f, 0.f});
     auto* saloon = engine::GameObject::Create("SaloonView")->AddComponent<SaloonView>();
