@@ -6,18 +6,11 @@ namespace engine
 {
 namespace
 {
-std::uint8_t ToByte(float unit)
-{
-    return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(unit) * 255.f));
-}
-
 std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t)
 {
     return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::LerpUnclamped(a, b, t)));
 }
 } // namespace
-
-Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 Color32 Color32::Lerp(const Color32& a, const Color32& b, float t)
 {

@@ -82,10 +82,26 @@ std::shared_ptr<const CookedMesh> CookedMesh::Build(const Mesh& mesh)
         part.m_vertexType = PHY_FLOAT;
         cooked->m_Array = std::make_unique<btTriangleIndexVertexArray>();
         cooked->m_Array->addIndexedMesh(part, PHY_INTEGER);
-        cooked->m_TriangleShape = std::make_unique<btBvhTriangleMeshShape>(cooked->m_Array.get(), true, true);
-        cooked->m_Tree.Build(cooked->m_Vertices, cooked->m_Indices);
     }
     return cooked;
+}
+
+btBvhTriangleMeshShape* CookedMesh::TriangleShape() const
+{
+    std::call_once(m_ShapeBuilt, [this] {
+        if (m_Array)
+            m_TriangleShape = std::make_unique<btBvhTriangleMeshShape>(m_Array.get(), true, true);
+    });
+    return m_TriangleShape.get();
+}
+
+const TriangleTree& CookedMesh::Tree() const
+{
+    std::call_once(m_TreeBuilt, [this] {
+        if (TriangleCount() > 0)
+            m_Tree.Build(m_Vertices, m_Indices);
+    });
+    return m_Tree;
 }
 
 const std::vector<btVector3>& CookedMesh::HullPoints() const

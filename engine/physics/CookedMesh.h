@@ -30,10 +30,11 @@ public:
     const std::vector<Vector2>& Uv() const { return m_Uv; }
     int TriangleCount() const { return int(m_Indices.size() / 3); }
 
-    // Null when the mesh has no triangles.
-    btBvhTriangleMeshShape* TriangleShape() const { return m_TriangleShape.get(); }
-    // For ray casts, in the mesh's own space.
-    const TriangleTree& Tree() const { return m_Tree; }
+    // Null when the mesh has no triangles. Built on the first call: a collider on a template that
+    // never joins a physics world, or one only ray cast, never needs Bullet's tree.
+    btBvhTriangleMeshShape* TriangleShape() const;
+    // For ray casts, in the mesh's own space. Built on the first call.
+    const TriangleTree& Tree() const;
     // The vertices of the convex hull; empty when the mesh has no vertices. Found on the first
     // call: only convex colliders need it.
     const std::vector<btVector3>& HullPoints() const;
@@ -46,10 +47,12 @@ private:
     std::vector<int> m_Indices;
     std::vector<Vector2> m_Uv;
     std::unique_ptr<btTriangleIndexVertexArray> m_Array;
-    std::unique_ptr<btBvhTriangleMeshShape> m_TriangleShape;
+    mutable std::once_flag m_ShapeBuilt;
+    mutable std::unique_ptr<btBvhTriangleMeshShape> m_TriangleShape;
     mutable std::once_flag m_HullFound;
     mutable std::vector<btVector3> m_Hull;
-    TriangleTree m_Tree;
+    mutable std::once_flag m_TreeBuilt;
+    mutable TriangleTree m_Tree;
 };
 
 } // namespace engine

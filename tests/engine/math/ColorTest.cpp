@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ TEST(Color, ParsesHtmlCodesAndNames)
 TEST(Color, ConvertsToBytesAndHtmlWithRoundingAndClamping)
 {
     EXPECT_EQ(Color32(Color(1.2f, -0.5f, 0.5f, 128.f / 255.f)), (Color32{255, 0, 128, 128}));
+    // NaN and infinities clamp like any value out of range.
+    EXPECT_EQ(Color32(Color(std::nanf(""), -INFINITY, INFINITY, 1.f)), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(Color(Color32{255, 0, 51, 255}), Color(1.f, 0.f, 0.2f, 1.f));
     EXPECT_EQ(ColorUtility::ToHtmlStringRGB({1.f, 0.5f, 0.f, 0.25f}), "FF8000");
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA({1.f, 0.5f, 0.f, 0.25f}), "FF800040");
