@@ -1,5 +1,7 @@
 #include "game/core/GameConst.h"
 
+#include "engine/object/Layers.h"
+
 std::vector<int> GameConst::LevelsCountForDayCompleteList = [] {
     std::vector<int> days{2, 3, 4};
     days.insert(days.end(), 61, 5);
@@ -16,4 +18,12 @@ int GameConst::DayLength(int dayIndex)
     if (dayIndex >= static_cast<int>(days.size()))
         return days.back();
     return days[static_cast<size_t>(dayIndex)];
+}
+
+int GameConst::SalonLayer()
+{
+    constexpr int layer = 8;
+    if (engine::LayerMask::LayerToName(layer) != "Salon")
+        engine::LayerMask::SetLayerName(layer, "Salon");
+    return layer;
 }

@@ -37,6 +37,8 @@ public:
     static constexpr int UpgradesBeforeAd = 1;
     static constexpr float g_kToolToTapGap = 0.4f;
     static constexpr std::string_view g_bodyPartTag = "BodyPart";
+    // The render layer of the salon and its tools cabinet ("Salon"), named on first use.
+    static int SalonLayer();
 
     // Levels in each day: 2, 3, 4, then 61 days of 5 (64 days, levels 1 to 314).
     static std::vector<int> LevelsCountForDayCompleteList;
