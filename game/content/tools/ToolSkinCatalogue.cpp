@@ -3,6 +3,7 @@
 #include "engine/render3d/SkinnedMeshRenderer.h"
 #include "game/content/MeshBuilder.h"
 #include "game/content/SceneParts.h"
+#include "game/content/progression/CabinetRack.h"
 #include "game/content/tools/BlackheadKit.h"
 #include "game/content/tools/ToolArt.h"
 #include "game/content/tools/TrimmerKit.h"
@@ -16,6 +17,10 @@ using engine::Vector3;
 
 namespace
 {
+const Color kRoseGold{0.92f, 0.62f, 0.55f, 1.f};
+const Color kOnyx{0.2f, 0.2f, 0.24f, 1.f};
+const Color kLilac{0.72f, 0.58f, 0.9f, 1.f};
+
 // The eyebrow trimmer's and the eyebrow tweezer's looks, as templates.
 GameObject* TrimmerModel(const std::string& name, const Color& tint)
 {
@@ -58,8 +63,8 @@ ToolSkin Skin(const std::string& name, ToolType type, bool subTool, bool active,
     skin.skin = model;
     skin.lockedSprite = ToolArt::Picture(name + "Locked", color, true);
     skin.unlockedSprite = ToolArt::Picture(name + "Unlocked", color, false);
-    skin.objectForToolUnlocked = model;
-    skin.templateForSkinUnlocked = model;
+    skin.objectForToolUnlocked = CabinetModels::Standing(*model, (model->Name() + "Cabinet").c_str());
+    skin.templateForSkinUnlocked = CabinetModels::Enlarged(*skin.objectForToolUnlocked, (model->Name() + "Reveal").c_str());
     return skin;
 }
 } // namespace
@@ -73,17 +78,23 @@ std::shared_ptr<ToolSkinData> Build()
     trimmer.name = "Trimmer";
     trimmer.toolType = ToolType::Tool1;
     trimmer.toolSkins = {Skin("Steel", ToolType::Tool1, false, true, TrimmerModel("TrimmerSteel", ToolArt::Steel), ToolArt::Steel),
-                         Skin("Gold", ToolType::Tool1, false, false, TrimmerModel("TrimmerGold", ToolArt::Gold), ToolArt::Gold)};
+                         Skin("Gold", ToolType::Tool1, false, false, TrimmerModel("TrimmerGold", ToolArt::Gold), ToolArt::Gold),
+                         Skin("Rose Gold", ToolType::Tool1, false, false, TrimmerModel("TrimmerRoseGold", kRoseGold), kRoseGold),
+                         Skin("Onyx", ToolType::Tool1, false, false, TrimmerModel("TrimmerOnyx", kOnyx), kOnyx)};
     trimmer.subTool.name = "Tweezer";
     trimmer.subTool.toolSkins = {
         Skin("Silver", ToolType::Tool1, true, true, SlantTweezerModel("EyebrowTweezerSilver", ToolArt::Steel), ToolArt::Steel),
         Skin("Rose", ToolType::Tool1, true, false, SlantTweezerModel("EyebrowTweezerRose", Color(0.9f, 0.6f, 0.6f)),
-             Color(0.9f, 0.6f, 0.6f))};
+             Color(0.9f, 0.6f, 0.6f)),
+        Skin("Gold", ToolType::Tool1, true, false, SlantTweezerModel("EyebrowTweezerGold", ToolArt::Gold), ToolArt::Gold),
+        Skin("Lilac", ToolType::Tool1, true, false, SlantTweezerModel("EyebrowTweezerLilac", kLilac), kLilac)};
     Tool brush;
     brush.name = "Brush";
     brush.toolType = ToolType::Tool2;
     brush.toolSkins = {Skin("Pink", ToolType::Tool2, false, true, BrushModel("BrushPink", Color(0.95f, 0.5f, 0.65f)), Color(0.95f, 0.5f, 0.65f)),
-                       Skin("Teal", ToolType::Tool2, false, false, BrushModel("BrushTeal", Color(0.2f, 0.65f, 0.65f)), Color(0.2f, 0.65f, 0.65f))};
+                       Skin("Teal", ToolType::Tool2, false, false, BrushModel("BrushTeal", Color(0.2f, 0.65f, 0.65f)), Color(0.2f, 0.65f, 0.65f)),
+                       Skin("Lilac", ToolType::Tool2, false, false, BrushModel("BrushLilac", kLilac), kLilac),
+                       Skin("Gold", ToolType::Tool2, false, false, BrushModel("BrushGold", ToolArt::Gold), ToolArt::Gold)};
     Tool tweezer;
     tweezer.name = "BlackheadTweezer";
     tweezer.toolType = ToolType::Tool6;
@@ -92,7 +103,13 @@ std::shared_ptr<ToolSkinData> Build()
                               ToolArt::Steel),
                          Skin("Gold", ToolType::Tool6, false, false,
                               BlackheadKit::TweezerModel("BlackheadTweezerGold", ToolArt::SeeThroughMetal("TweezerGold", ToolArt::Gold)),
-                              ToolArt::Gold)};
+                              ToolArt::Gold),
+                         Skin("Rose Gold", ToolType::Tool6, false, false,
+                              BlackheadKit::TweezerModel("BlackheadTweezerRoseGold", ToolArt::SeeThroughMetal("TweezerRoseGold", kRoseGold)),
+                              kRoseGold),
+                         Skin("Onyx", ToolType::Tool6, false, false,
+                              BlackheadKit::TweezerModel("BlackheadTweezerOnyx", ToolArt::SeeThroughMetal("TweezerOnyx", kOnyx)),
+                              kOnyx)};
     data->tools = {trimmer, brush, tweezer};
     return data;
 }

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "CaptureFixture.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/render3d/Animator.h"
@@ -15,28 +15,9 @@
 
 namespace
 {
-// The game at the road's moments, each frame drawn by OpenGL (the frames between by the null
-// renderer); with SALON_CAPTURE_DIR set the frames are written there. Skipped where no
-// headless OpenGL exists.
-class DayLoopCapture : public GameFixture
+// The game at the road's moments.
+class DayLoopCapture : public CaptureFixture
 {
-protected:
-    void SetUp() override
-    {
-        if (!engine::Platform::Get().StartHeadless())
-            GTEST_SKIP() << "no headless OpenGL here: day loop captures skipped";
-        engine::Platform::Get().StartHeadless(false);
-    }
-    std::shared_ptr<engine::Texture2D> Capture(const char* name)
-    {
-        engine::Platform::Get().StartHeadless(true);
-        TestWorld().Step();
-        if (const char* folder = std::getenv("SALON_CAPTURE_DIR"))
-            engine::ScreenCapture::CaptureScreenshot(std::filesystem::path(folder) / name);
-        auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
-        engine::Platform::Get().StartHeadless(false);
-        return frame;
-    }
 };
 
 TEST_F(DayLoopCapture, TheLoadingBarTheLobbyAndPlayWithTheFirstTool)

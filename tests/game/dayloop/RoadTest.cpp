@@ -6,6 +6,8 @@
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/ui/DayCompletedView.h"
+#include "game/salon/unlocks/ToolsUnlockRefs.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
 
 #include <set>
 
@@ -48,6 +50,11 @@ TEST_F(Road, FromLaunchToTheEndOfTheFirstDayAndBackToTheThirdCustomer)
     EXPECT_EQ(shown, (std::vector<ToolType>{ToolType::Tool1, ToolType::Tool5}));
     EXPECT_EQ(PlayerPrefs::GetInt("GameLevelNumber", 0), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 85);
+
+    // The first level end reveals the trimmers; Skip goes on.
+    ToolsUnlockRefs* reveal = Manager()->m_ToolsUnlock->m_Refs.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(reveal->m_SkipButton.Get()); }, 6.0));
+    Tap(reveal->m_SkipButton.Get());
 
     // The next customer sits down once the first one has walked out.
     ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }, 10.0));

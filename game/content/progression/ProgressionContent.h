@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+namespace engine
+{
+class Camera;
+class GameObject;
+class Transform;
+} // namespace engine
+class ToolSkinData;
+class ToolSkinView;
+class ToolsUnlockView;
+
+// The tools' progression in the game scene: the cabinet rack in place of the room's placeholder
+// cabinet, the skin picker's rows given to the picker, the unlock screen's content and tables
+// (lock icons and plain models per ToolType, the slots), and every skin's reveal model.
+namespace ProgressionContent
+{
+struct Scene
+{
+    engine::Transform* root = nullptr;
+    engine::GameObject* environment = nullptr;
+    engine::Camera* salonCamera = nullptr;
+    ToolsUnlockView* toolsUnlock = nullptr;
+    ToolSkinView* skinView = nullptr;
+    std::shared_ptr<ToolSkinData> catalogue;
+};
+
+void Build(const Scene& scene);
+} // namespace ProgressionContent
