@@ -4,6 +4,7 @@
 #include "engine/render3d/Light.h"
 #include "engine/render3d/Material.h"
 #include "engine/render3d/Shader.h"
+#include "engine/render3d/SpriteRenderer.h"
 #include "engine/tween/TweenRecord.h"
 #include "engine/tween/Tweens.h"
 
@@ -99,6 +100,20 @@ Tween DOColor(Light& light, const Color& to, float duration)
     Light* l = &light;
     return Targeted(
         light, [l] { return l->GetColor(); }, [l](const Color& c) { l->SetColor(c); }, to, duration);
+}
+
+Tween DOColor(SpriteRenderer& sprite, const Color& to, float duration)
+{
+    SpriteRenderer* s = &sprite;
+    return Targeted(
+        sprite, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, to, duration);
+}
+
+Tween DOFade(SpriteRenderer& sprite, float alpha, float duration)
+{
+    Tween tween = DOColor(sprite, Color(0.f, 0.f, 0.f, alpha), duration);
+    RecordOf(tween)->m_AxisMask = std::uint8_t(AxisConstraint::W);
+    return tween;
 }
 
 Tween DOIntensity(Light& light, float to, float duration)

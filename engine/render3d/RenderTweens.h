@@ -11,8 +11,9 @@ namespace engine
 class Camera;
 class Light;
 class Material;
+class SpriteRenderer;
 
-// Shortcuts on materials (by property name), cameras and lights; each is the target of its
+// Shortcuts on materials (by property name), cameras, lights and sprites; each is the target of its
 // tweens. A material's default colour property is "_Color" and its main texture "_MainTex".
 
 Tween DOColor(Material& material, const Color& to, float duration);
@@ -29,6 +30,10 @@ Tween DOFieldOfView(Camera& camera, float to, float duration);
 Tween DOOrthoSize(Camera& camera, float to, float duration);
 
 Tween DOColor(Light& light, const Color& to, float duration);
+
+// A sprite renderer's tint, and its alpha alone.
+Tween DOColor(SpriteRenderer& sprite, const Color& to, float duration);
+Tween DOFade(SpriteRenderer& sprite, float alpha, float duration);
 Tween DOIntensity(Light& light, float to, float duration);
 
 } // namespace engine

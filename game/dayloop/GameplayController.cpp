@@ -30,6 +30,7 @@
 #include "game/salon/accessories/AccessoriesView.h"
 #include "game/services/ads/QuorvelKitAds.h"
 #include "game/services/analytics/AnalyticsCaller.h"
+#include "game/tools/eyemakeup/DiyEyeMakeUp.h"
 #include "game/tools/blackheads/CharacterBlackheads.h"
 #include "game/tools/framework/AbstractProcedure.h"
 #include "game/tools/framework/AbstractTool.h"
@@ -657,8 +658,19 @@ void GameplayController::ToolMenuButtonClicked(int type, int index)
 {
     if (!GameConst::DiyMakeUpEnabled || CurrentToolType() != ToolType::Tool2)
         return;
-    // The DIY make-up tool takes the brush (type 1) or the shade (type 0) when it comes.
-    engine::Debug::Log("GameplayController: tool menu " + std::to_string(type) + ", " + std::to_string(index));
+    const GameplayWorldRefs* world = m_GameplayWorldRefs.Get();
+    AbstractProcedure* procedure =
+        world && world->m_Tools.size() > size_t(ToolType::Tool2) ? world->m_Tools[size_t(ToolType::Tool2)].Get() : nullptr;
+    auto* diy = procedure ? dynamic_cast<DiyEyeMakeUp*>(procedure->CurrentTool()) : nullptr;
+    if (!diy)
+    {
+        engine::Debug::LogWarning("GameplayController: the Tool2 slot holds no DIY make-up for the tool menu");
+        return;
+    }
+    if (type == 1)
+        diy->SetMakeupBrush(index);
+    else if (type == 0)
+        diy->SetMakeUpSprite(index);
 }
 
 void GameplayController::EnableGuide(ToolType toolType)

@@ -3,6 +3,7 @@
 #include "game/tools/blackheads/BlackheadsTweezer.h"
 #include "game/tools/facefix/FaceFixCharacterController.h"
 #include "game/tools/framework/AbstractTool.h"
+#include "game/tools/haircolor/HairColor.h"
 #include "game/tools/lipbotox/LipBotox.h"
 #include "game/tools/piercing/PiercingGun.h"
 
@@ -20,6 +21,7 @@ std::unordered_map<std::type_index, ToolCameraFlags>& Rows()
         {std::type_index(typeid(BlackheadsTweezer)), {false, false}},
         {std::type_index(typeid(LipBotox)), {false, false}},
         {std::type_index(typeid(PiercingGun)), {false, true}},
+        {std::type_index(typeid(HairColor)), {false, true}},
     };
     return rows;
 }

@@ -99,6 +99,11 @@ CameraRig::Parts CameraRig::Build()
     controller->m_Pivot = pivot->GetTransform();
     controller->m_MainCamera = parts.mainCamera;
     controller->m_SalonCamera = parts.salonCamera;
+    // The face sits 5.5 units beyond the pivot, so a turn of the rig slides the picture across
+    // the screen: it turns only for a tool taken off the face (about 0.9 from its centre; with
+    // the lipstick's narrower band, 0.2, off the lips), not for one working on it.
+    controller->toolPositionOffset = 0.f;
+    controller->toolPositionFactor = 4.f;
     controller->camPositions = kCamPositions;
     controller->viewSize = kViewSize;
     controller->m_ToolsCabinetPivotPoint = parts.cabinetPivotPoint;

@@ -4,6 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/BuiltinShaders.h"
+#include "engine/render3d/BendModifier.h"
 #include "engine/render3d/LineRenderer.h"
 #include "engine/render3d/SkinnedMeshRenderer.h"
 #include "game/character/CharacterControls.h"
@@ -244,6 +245,23 @@ void BuildEffects(GameObject* face, const HeadGeometry& head, CharacterControls&
                       burst("EyeCompletionL", FaceLayout::LeftEye, Color(0.78f, 0.5f, 1.f), disc, 20)};
 }
 
+// The face mask's mesh `front` metres back, once per head shape.
+std::shared_ptr<engine::Mesh> FaceMaskAt(const HeadGeometry& head, float front)
+{
+    static std::map<CustomerLayout::HeadShape, std::shared_ptr<engine::Mesh>> moved;
+    auto& mesh = moved[head.Shape()];
+    if (!mesh)
+    {
+        mesh = std::make_shared<engine::Mesh>(*head.FaceMaskMesh());
+        std::vector<Vector3> vertices = mesh->Vertices();
+        for (Vector3& vertex : vertices)
+            vertex.z -= front;
+        mesh->SetVertices(vertices);
+        mesh->RecalculateBounds();
+    }
+    return mesh;
+}
+
 void BuildColliders(GameObject* face, const HeadGeometry& head, CharacterControls& hub, engine::SkinnedMeshRenderer& skin)
 {
     engine::Transform* parent = face->GetTransform();
@@ -263,13 +281,24 @@ void BuildColliders(GameObject* face, const HeadGeometry& head, CharacterControl
     lips->AddComponent<engine::MeshCollider>()->SetSharedMesh(head.LipsColliderMesh());
     hub.lipsCollider = Hidden(lips);
 
-    GameObject* mask = Child(parent, "FaceMask");
+    // The mask's object sits at the front of the face with its mesh moved back by as much, so
+    // the bend, which curls a sheet lying in its x-y plane, finds the mask near that plane.
+    const float front = head.SurfacePoint(Vector2(0.5f)).z;
+    GameObject* mask = Child(parent, "FaceMask", Vector3(0.f, 0.f, front));
     mask->SetTag(CustomerLayout::FaceMaskTag);
-    hub.faceMaskMesh = head.FaceMaskMesh();
+    hub.faceMaskMesh = FaceMaskAt(head, front);
     hub.faceMaskMaterial = NewMaterial(Shaders::Transparent, "FaceMask", Color(0.72f, 0.93f, 0.78f, 0.9f));
     hub.faceMaskMaterial->SetRenderQueue(3000);
     AddMesh(mask, hub.faceMaskMesh, {hub.faceMaskMaterial});
     mask->AddComponent<engine::MeshCollider>()->SetSharedMesh(hub.faceMaskMesh);
+    // The peel: the fold line crosses the face, turned so pulling right and up lifts the mask
+    // from its lower left corner on the screen (her right and down) toward the camera; the face
+    // mask tool moves the line by the offset.
+    auto* bend = mask->AddComponent<engine::BendModifier>();
+    bend->SetGizmoRotation(Vector3(0.f, 0.f, -26.57f));
+    bend->SetRadius(0.02f);
+    bend->SetAngle(160.f);
+    bend->SetEnabled(false);
     hub.faceMask = Hidden(mask);
 
     GameObject* spray = Child(parent, "HairSprayFaceCollider", Vector3(0.f, 0.f, 0.02f));
@@ -388,6 +417,36 @@ void BuildGlasses(engine::Transform* headBone, const HeadGeometry& head, Charact
 
 namespace CustomerFaceParts
 {
+std::shared_ptr<engine::Material> LipsMaterial()
+{
+    static std::weak_ptr<engine::Material> shared;
+    if (auto live = shared.lock())
+        return live;
+    auto material = NewMaterial(Shaders::Lips, "Lips");
+    material->SetFloat("_Smoothness", 0.45f);
+    // The lips' own textures are drawn in the lips' UV map; the surface carries face UVs.
+    const Vector2 scale = Vector2(1.f) / FaceLayout::LipsUvSpan;
+    const Vector2 offset = Vector2(0.5f) - FaceLayout::LipsUvCentre * scale;
+    for (const char* property : {"_MainTex", "_BaseLips", "_Mask"})
+    {
+        material->SetTextureScale(property, scale);
+        material->SetTextureOffset(property, offset);
+    }
+    shared = material;
+    return material;
+}
+
+std::shared_ptr<engine::Material> HeadOverlayMaterial()
+{
+    static std::weak_ptr<engine::Material> shared;
+    if (auto live = shared.lock())
+        return live;
+    auto material = NewMaterial(Shaders::EyeLinerOverlay, "HeadOverlay", Color(1.f, 1.f, 1.f, 80.f / 255.f));
+    material->SetRenderQueue(3000);
+    shared = material;
+    return material;
+}
+
 GameObject* BuildFace(engine::Transform* headBone, const HeadGeometry& head, CharacterControls& hub, bool glasses)
 {
     GameObject* face = Child(headBone, "Face", CustomerLayout::HeadCentreInBone);
@@ -414,14 +473,21 @@ GameObject* BuildFace(engine::Transform* headBone, const HeadGeometry& head, Cha
     GameObject* overlay = Child(face->GetTransform(), "HeadOverlay");
     auto* overlayRenderer = overlay->AddComponent<engine::SkinnedMeshRenderer>();
     overlayRenderer->SetSharedMesh(head.FaceMesh());
-    auto overlayMaterial = NewMaterial(Shaders::Transparent, "HeadOverlay", Color(1.f, 1.f, 1.f, 80.f / 255.f));
-    overlayMaterial->SetRenderQueue(3000);
-    overlayRenderer->SetSharedMaterial(overlayMaterial);
+    overlayRenderer->SetSharedMaterial(HeadOverlayMaterial());
     auto* overlayCopy = overlay->AddComponent<CopyblendShapes>();
     overlayCopy->m_Source = skin;
     overlayCopy->m_Target = overlayRenderer;
     hub.HeadOverlay = overlayRenderer;
     Hidden(overlay);
+
+    // The lips, coloured by the lipstick over the skin and the bare lips.
+    GameObject* lips = Child(face->GetTransform(), "Lips");
+    auto* lipsRenderer = lips->AddComponent<engine::SkinnedMeshRenderer>();
+    lipsRenderer->SetSharedMesh(head.LipsSurfaceMesh());
+    lipsRenderer->SetSharedMaterial(LipsMaterial());
+    auto* lipsCopy = lips->AddComponent<CopyblendShapes>();
+    lipsCopy->m_Source = skin;
+    lipsCopy->m_Target = lipsRenderer;
 
     GameObject* highlight = Child(face->GetTransform(), "HighlightFace");
     auto* highlightRenderer = highlight->AddComponent<engine::SkinnedMeshRenderer>();

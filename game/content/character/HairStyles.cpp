@@ -8,6 +8,7 @@
 #include "game/content/character/HeadGeometry.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 using engine::Vector2;
@@ -268,14 +269,26 @@ HairModel BuildModel(HairCut which, CustomerLayout::HeadShape headShape)
 
     MeshBuilder collider;
     const Vector3 centre(0.f, 0.f, 0.f);
-    collider.AddSphereGrid(
-        12, 18,
-        [&](const Vector3& unit) {
-            const float drop = unit.y < 0.f && cut.hang > 0.f ? -unit.y * cut.hang : 0.f;
-            return Vector3((head.rx + cut.offset + 0.004f) * unit.x, (head.ry + cut.offset + 0.004f) * unit.y - drop,
-                           (head.rz + cut.offset + 0.004f) * unit.z);
-        },
-        nullptr, centre);
+    auto colliderPoint = [&](const Vector3& unit)
+    {
+        const float drop = unit.y < 0.f && cut.hang > 0.f ? -unit.y * cut.hang : 0.f;
+        return Vector3((head.rx + cut.offset + 0.004f) * unit.x, (head.ry + cut.offset + 0.004f) * unit.y - drop,
+                       (head.rz + cut.offset + 0.004f) * unit.z);
+    };
+    collider.AddSphereGrid(12, 18, colliderPoint, nullptr, centre);
+    // A spray hit paints the hair's texture where the hair is: around, the grid's u is the
+    // hair's own (both run from the back through the front); down, v is that of the nearest
+    // strand of the hair.
+    for (int k = 0; k < collider.VertexCount(); ++k)
+    {
+        float best = std::numeric_limits<float>::max();
+        for (int i = 0; i < main.VertexCount(); ++i)
+            if (const float d = glm::length(main.Vertex(i) - collider.Vertex(k)); d < best)
+            {
+                best = d;
+                collider.Uv(k).y = main.Uv(i).y;
+            }
+    }
     model.collider = collider.Build("HairCollider" + std::to_string(int(which)) + "_" + std::to_string(int(headShape)));
 
     // The texture: grey strands with darker roots, its alpha where the hair grows.

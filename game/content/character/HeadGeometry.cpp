@@ -560,6 +560,33 @@ void HeadGeometry::BuildFace()
     m_Highlight->SetSubMeshCount(5);
     for (int r = 0; r < 5; ++r)
         m_Highlight->SetTriangles(regions[size_t(r)], r);
+
+    // The lips' own surface: the face's triangles over the lips (with a small rim), a hair out
+    // along the normals, so a dent pressed into it stays above the skin. It keeps every vertex
+    // and blend shape of the face, so it opens, smiles and swells with her.
+    std::vector<int> lips;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+    {
+        Vector2 centre(0.f);
+        bool front = true;
+        for (size_t k = 0; k < 3; ++k)
+        {
+            centre += uvs[size_t(triangles[t + k])] / 3.f;
+            front = front && vertices[size_t(triangles[t + k])].front;
+        }
+        constexpr float kRim = 0.012f;
+        if (front && std::abs(centre.x - 0.5f) < FaceLayout::MouthHalfWidth + kRim &&
+            centre.y < FaceLayout::UpperLipEdge(centre.x) + kRim && centre.y > FaceLayout::LowerLipEdge(centre.x) - kRim)
+            lips.insert(lips.end(), {triangles[t], triangles[t + 1], triangles[t + 2]});
+    }
+    m_LipsSurface = std::make_shared<engine::Mesh>(*m_Face);
+    m_LipsSurface->SetName("CustomerLipsSurface" + std::to_string(int(m_Shape)));
+    std::vector<Vector3> lifted(positions.size());
+    for (size_t k = 0; k < positions.size(); ++k)
+        lifted[k] = positions[k] + normals[k] * kLipsSurfaceLift;
+    m_LipsSurface->SetVertices(lifted);
+    m_LipsSurface->SetTriangles(lips);
+    m_LipsSurface->RecalculateBounds();
 }
 
 void HeadGeometry::BuildPatches()

@@ -44,6 +44,10 @@ public:
     const std::shared_ptr<engine::Mesh>& HighlightMesh() const { return m_Highlight; }
     // A patch over the lips whose UVs are the lips' own map (FaceLayout::FaceToLipsUv).
     const std::shared_ptr<engine::Mesh>& LipsColliderMesh() const { return m_Lips; }
+    // The face's triangles over the lips, lifted by kLipsSurfaceLift, with the face's vertices,
+    // UVs and blend shapes: what the lipstick colours.
+    const std::shared_ptr<engine::Mesh>& LipsSurfaceMesh() const { return m_LipsSurface; }
+    static constexpr float kLipsSurfaceLift = 0.0015f;
     // A shell over the face for the mask, in face UVs.
     const std::shared_ptr<engine::Mesh>& FaceMaskMesh() const { return m_FaceMask; }
     // The dark inside of the mouth and the teeth behind the lips (neither moves with the jaw).
@@ -66,5 +70,5 @@ private:
 
     CustomerLayout::HeadShape m_Shape;
     Dimensions m_Size;
-    std::shared_ptr<engine::Mesh> m_Face, m_Highlight, m_Lips, m_FaceMask, m_Mouth, m_Teeth;
+    std::shared_ptr<engine::Mesh> m_Face, m_Highlight, m_LipsSurface, m_Lips, m_FaceMask, m_Mouth, m_Teeth;
 };

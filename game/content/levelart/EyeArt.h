@@ -21,6 +21,9 @@ const Textures& VipEyeLiners();
 // One 128 x 128 picture per liner style: the style drawn on a small eye.
 const std::vector<std::shared_ptr<engine::Sprite>>& EyeLinerThumbnails();
 
+// The do-it-yourself make-up's four eye regions around both eyes: red where paint may go.
+const Textures& DiyEyeRegions();
+
 // The guide shape (0 to 4, FaceLayout::EyeShadowShape) each eye shadow is drawn in.
 const std::vector<int>& EyeShadowShapes();
 const std::vector<int>& VipEyeShadowShapes();

@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render3d/Camera.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 engine::Vector2 StageView::Screen(const engine::Vector3& world) const
@@ -27,13 +28,16 @@ float StageView::PixelsPerUnit() const
 }
 
 float StagePlayer::Steer(const StageView& view, engine::TouchScript& finger, engine::Vector2 tool, engine::Vector2 target,
-                         float feel)
+                         float feel, int inFlight)
 {
     const float gain = feel * view.PixelsPerUnit();
     // A press or a lift still on its way goes first; steering waits for it.
     if (!finger.Done() || !finger.IsDown())
         return glm::length(target - tool);
-    const engine::Vector2 predicted = tool + (m_InFlight[0] + m_InFlight[1]) * gain;
+    engine::Vector2 flying(0.f);
+    for (int i = 0; i < std::min(inFlight, 2); ++i)
+        flying += m_InFlight[i];
+    const engine::Vector2 predicted = tool + flying * gain;
     engine::Vector2 move = (target - predicted) / gain;
     const float length = glm::length(move);
     if (length > MaxSpeed)

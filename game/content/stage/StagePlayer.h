@@ -56,7 +56,11 @@ public:
     void SetPhase(std::string phase) { m_Phase = std::move(phase); }
     // Moves the finger (pressed) so that a tool now at `tool` on screen arrives at `target`;
     // `feel` is the tool's world units a finger pixel. Returns the pixels left as seen now.
-    float Steer(const StageView& view, engine::TouchScript& finger, engine::Vector2 tool, engine::Vector2 target, float feel);
+    // `inFlight`: how many of the last moves the tool has not shown yet (a tool that moves in the
+    // physics step shows a move the frame after next, so one; one that moves in its frame
+    // update, none).
+    float Steer(const StageView& view, engine::TouchScript& finger, engine::Vector2 tool, engine::Vector2 target, float feel,
+                int inFlight = 2);
     // Presses at `at` (lifting first if down), forgetting the moves in flight.
     void PressAt(engine::TouchScript& finger, engine::Vector2 at);
     void Lift(engine::TouchScript& finger);

@@ -29,6 +29,7 @@
 #include "game/content/stage/StagePlayers.h"
 #include "game/content/stage/players/NailsPlayer.h"
 #include "game/content/tools/NailKit.h"
+#include "game/content/tools/PaintKits.h"
 #include "game/content/tools/ToolScene.h"
 #include "game/content/tools/ToolSkinCatalogue.h"
 #include "game/core/GameConst.h"
@@ -73,7 +74,7 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     SoundAssets::Register();
     HapticsController::Initialize();
     engine::GameObject::Create("Sounds")->AddComponent<SoundsController>();
-    SalonDecoration::BuildRoom();
+    const SalonRoom::Parts room = SalonDecoration::BuildRoom().room;
     const CameraRig::Parts rig = CameraRig::Build();
     RigReview::Frame(rig, "1"); // the face, as play begins
     // The low tier: no full-screen passes, so a stage frame costs what its tools cost.
@@ -112,6 +113,9 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     world->Chairs = chair.chair->GetTransform();
     world->m_CharactersContainer = chair.charactersContainer;
     world->m_EyebrowLevelsRefs = LevelArt::Build().refs;
+    manager->m_FrontTable = room.frontTable;
+    manager->m_Chair = chair.chair->GetTransform();
+    manager->m_toolBurshObjectPool = PaintKits::BuildBrushPool(engine::GameObject::Create("Paint")->GetTransform());
     ToolScene::BuildProcedures(*world, engine::GameObject::Create("Tools")->GetTransform(), *skins->toolSkinDataObject);
 
     manager->Initialize();

@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/platform/BuiltinShaders.h"
+#include "game/content/MeshBuilder.h"
 #include "game/content/SceneParts.h"
 #include "game/content/TexturePainter.h"
 #include "game/content/character/FaceTextures.h"
@@ -176,5 +177,25 @@ engine::ParticleSystem* AddPuff(engine::GameObject* object, const Color& color, 
     puff->Main().startSpeed = engine::MinMaxFloat(0.1f, 0.4f);
     puff->Shape().radius = 0.02f;
     return puff;
+}
+
+engine::GameObject* TutorialHand(engine::Transform* track)
+{
+    engine::GameObject* hand = SceneParts::Child(track, "Hand");
+    const auto skin = SceneParts::NewMaterial(Shaders::Standard, "TutorialHand", Color(0.96f, 0.78f, 0.66f));
+    MeshBuilder palm, fingers;
+    palm.AddBox(Vector3(0.f, -1.1f, 0.f), Vector3(0.55f, 0.65f, 0.22f));
+    fingers.AddTube({Vector3(-0.3f, -0.45f, 0.f), Vector3(-0.32f, 0.75f, 0.f)}, {Vector2(0.16f), Vector2(0.14f)}, 10);
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x = -0.02f + 0.26f * float(i);
+        fingers.AddTube({Vector3(x, -0.55f, 0.1f), Vector3(x, -0.2f, 0.3f), Vector3(x, -0.55f, 0.38f)},
+                        {Vector2(0.15f), Vector2(0.14f), Vector2(0.13f)}, 8);
+    }
+    fingers.AddTube({Vector3(0.5f, -1.2f, 0.f), Vector3(0.75f, -0.7f, 0.15f)}, {Vector2(0.15f), Vector2(0.13f)}, 8);
+    SceneParts::AddMesh(SceneParts::Child(hand->GetTransform(), "Palm"), palm.Build("TutorialPalm"), {skin});
+    SceneParts::AddMesh(SceneParts::Child(hand->GetTransform(), "Fingers"), fingers.Build("TutorialFingers"), {skin});
+    hand->SetActive(false);
+    return hand;
 }
 } // namespace ToolArt

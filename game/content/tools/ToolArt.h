@@ -57,4 +57,7 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::C
 engine::ParticleSystem* AddGoldenTrail(engine::GameObject* object);
 // A one-shot puff of `count` small particles of `color`.
 engine::ParticleSystem* AddPuff(engine::GameObject* object, const engine::Color& color, int count, float size);
+// The tutorial hand (a skin-coloured palm with capsule fingers pointing up), hidden, under
+// `track`, which sets its size and where it moves.
+engine::GameObject* TutorialHand(engine::Transform* track);
 } // namespace ToolArt

@@ -11,6 +11,7 @@
 #include "game/content/tools/BlackheadKit.h"
 #include "game/content/tools/FaceFixKit.h"
 #include "game/content/tools/NailKit.h"
+#include "game/content/tools/PaintKits.h"
 #include "game/content/tools/PiercingKit.h"
 #include "game/content/tools/StripKits.h"
 #include "game/content/tools/ToolArt.h"
@@ -34,22 +35,19 @@ namespace
 {
 // The face's framing spans y from about -3.9 to 0.5; the tools' box reaches down to it.
 const Vector3 kBoxLowerOffset{0.f, 2.f, 0.f};
+const Vector3 kFace = CustomerLayout::FaceCentre;
+} // namespace
 
-struct Slot
+namespace ToolScene
 {
-    NormalProcedure* procedure;
-    GameObject* toolObject;
-};
-
-Slot MakeSlot(engine::Transform* container, ToolType type, const char* toolName)
+engine::GameObject* MakeSlotObjects(engine::Transform* container, ToolType type, const char* toolName,
+                                    engine::GameObject*& toolObject)
 {
     GameObject* procedureObject = GameObject::Create(std::string(ToolTypeName(type)), container);
-    auto* procedure = procedureObject->AddComponent<NormalProcedure>();
-    procedure->m_ToolType = type;
-    return {procedure, GameObject::Create(toolName, procedureObject->GetTransform())};
+    toolObject = GameObject::Create(toolName, procedureObject->GetTransform());
+    return procedureObject;
 }
 
-// The start point and look target of a tool, and the box its moving part may travel in.
 void Place(AbstractTool& tool, const Vector3& start, const Vector3& look)
 {
     engine::Transform* parent = tool.GetTransform();
@@ -60,11 +58,6 @@ void Place(AbstractTool& tool, const Vector3& start, const Vector3& look)
     tool.centerOffsetNegative = kBoxLowerOffset;
 }
 
-const Vector3 kFace = CustomerLayout::FaceCentre;
-} // namespace
-
-namespace ToolScene
-{
 NormalProcedure* BuildWaxStrip(engine::Transform* container)
 {
     Slot slot = MakeSlot(container, ToolType::Tool5, "WaxStrip");
@@ -90,21 +83,7 @@ NormalProcedure* BuildLipBotox(engine::Transform* container)
     GameObject* track = SceneParts::Child(slot.toolObject->GetTransform(), "HandTrack");
     track->GetTransform()->SetPosition(Vector3(0.05f, kFace.y - 0.55f, ToolDepth - 0.3f));
     track->GetTransform()->SetLocalScale(Vector3(0.12f));
-    GameObject* hand = SceneParts::Child(track->GetTransform(), "Hand");
-    const auto skin = SceneParts::NewMaterial(engine::BuiltinShaders::Standard, "TutorialHand", Color(0.96f, 0.78f, 0.66f));
-    MeshBuilder palm, fingers;
-    palm.AddBox(Vector3(0.f, -1.1f, 0.f), Vector3(0.55f, 0.65f, 0.22f));
-    fingers.AddTube({Vector3(-0.3f, -0.45f, 0.f), Vector3(-0.32f, 0.75f, 0.f)}, {engine::Vector2(0.16f), engine::Vector2(0.14f)}, 10);
-    for (int i = 0; i < 3; ++i)
-    {
-        const float x = -0.02f + 0.26f * float(i);
-        fingers.AddTube({Vector3(x, -0.55f, 0.1f), Vector3(x, -0.2f, 0.3f), Vector3(x, -0.55f, 0.38f)},
-                        {engine::Vector2(0.15f), engine::Vector2(0.14f), engine::Vector2(0.13f)}, 8);
-    }
-    fingers.AddTube({Vector3(0.5f, -1.2f, 0.f), Vector3(0.75f, -0.7f, 0.15f)}, {engine::Vector2(0.15f), engine::Vector2(0.13f)}, 8);
-    SceneParts::AddMesh(SceneParts::Child(hand->GetTransform(), "Palm"), palm.Build("TutorialPalm"), {skin});
-    SceneParts::AddMesh(SceneParts::Child(hand->GetTransform(), "Fingers"), fingers.Build("TutorialFingers"), {skin});
-    hand->SetActive(false);
+    GameObject* hand = ToolArt::TutorialHand(track->GetTransform());
     tool->m_Hand = hand->GetTransform();
     slot.procedure->m_Tool = tool;
     return slot.procedure;
@@ -197,6 +176,11 @@ void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, con
     put(BuildPiercing(container));
     put(TrimmerKit::Build(container));
     put(FaceFixKit::Build(container));
+    put(PaintKits::BuildEyeShadow(container, skins));
+    put(PaintKits::BuildEyeLiner(container));
+    put(PaintKits::BuildFaceMask(container));
+    put(PaintKits::BuildLipStick(container));
+    put(PaintKits::BuildHairColor(container));
     for (int i = 0; i < ToolTypeCount; ++i)
         if (!world.m_Tools[size_t(i)])
         {
@@ -214,9 +198,8 @@ void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, con
         blackheads->m_MaskStrip->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
     // The nail step has no tool kind: its hand and cutter wait hidden until a stage shows them.
     NailKit::Build(world, container);
-    GameObject* diy = GameObject::Create("DiyEyeMakeUp", container);
-    auto* diyProcedure = diy->AddComponent<NormalProcedure>();
-    diyProcedure->m_ToolType = ToolType::Tool2;
-    world.m_DiyEyeMakeUp = diyProcedure;
+    NormalProcedure* diy = PaintKits::BuildDiyEyeMakeUp(container);
+    diy->m_Tool->m_EyebrowLevelsRefs = world.m_EyebrowLevelsRefs;
+    world.m_DiyEyeMakeUp = diy;
 }
 } // namespace ToolScene

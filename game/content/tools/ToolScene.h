@@ -1,12 +1,14 @@
 #pragma once
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "game/tools/framework/NormalProcedure.h"
 #include "game/core/ToolType.h"
 #include "game/salon/ToolSkinData.h"
 
 #include <memory>
 
+class AbstractTool;
 class GameplayWorldRefs;
-class NormalProcedure;
 
 // The in-level scene's tools, as an editor would have wired them: one procedure per ToolType in
 // GameplayWorldRefs::m_Tools (at the index of its tool kind) and the DIY make-up slot, each with
@@ -14,6 +16,27 @@ class NormalProcedure;
 // procedure without a tool. docs/tools.md says how to add a kit.
 namespace ToolScene
 {
+// A procedure object named after its tool kind, holding one tool object.
+template <class Procedure> struct SlotOf
+{
+    Procedure* procedure;
+    engine::GameObject* toolObject;
+};
+using Slot = SlotOf<NormalProcedure>;
+engine::GameObject* MakeSlotObjects(engine::Transform* container, ToolType type, const char* toolName,
+                                    engine::GameObject*& toolObject);
+template <class Procedure = NormalProcedure>
+SlotOf<Procedure> MakeSlot(engine::Transform* container, ToolType type, const char* toolName)
+{
+    engine::GameObject* toolObject = nullptr;
+    engine::GameObject* procedureObject = MakeSlotObjects(container, type, toolName, toolObject);
+    auto* procedure = procedureObject->template AddComponent<Procedure>();
+    procedure->m_ToolType = type;
+    return {procedure, toolObject};
+}
+// The start point and look target of a tool, and the box its moving part may travel in.
+void Place(AbstractTool& tool, const engine::Vector3& start, const engine::Vector3& look);
+
 // Builds every procedure under `container` and fills `world`, whose level art the tools get.
 // `skins` is the catalogue the skinned tools take their alternative looks' materials from.
 void BuildProcedures(GameplayWorldRefs& world, engine::Transform* container, const ToolSkinData& skins);

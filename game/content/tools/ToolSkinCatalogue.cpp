@@ -5,6 +5,7 @@
 #include "game/content/SceneParts.h"
 #include "game/content/progression/CabinetRack.h"
 #include "game/content/tools/BlackheadKit.h"
+#include "game/content/tools/PaintKits.h"
 #include "game/content/tools/ToolArt.h"
 #include "game/content/tools/TrimmerKit.h"
 
@@ -34,23 +35,6 @@ GameObject* SlantTweezerModel(const std::string& name, const Color& tint)
     GameObject* model = TrimmerKit::TweezerModel(ToolArt::Holder(), name, ToolArt::Metal(name, tint));
     model->SetActive(false);
     return model;
-}
-
-// A make-up brush: a slim handle and a soft tuft at the origin.
-GameObject* BrushModel(const std::string& name, const Color& handle)
-{
-    GameObject* root = ToolArt::Template(name);
-    MeshBuilder stick, ferrule, tuft;
-    stick.AddTube({Vector3(0.f, 0.16f, 0.f), Vector3(0.f, 0.7f, 0.f)}, {Vector2(0.022f), Vector2(0.016f)}, 12);
-    ferrule.AddTube({Vector3(0.f, 0.08f, 0.f), Vector3(0.f, 0.17f, 0.f)}, {Vector2(0.024f), Vector2(0.022f)}, 12);
-    tuft.AddEllipsoid(Vector3(0.f, 0.05f, 0.f), Vector3(0.03f, 0.055f, 0.02f), 8, 12);
-    SceneParts::AddMesh(GameObject::Create("Handle", root->GetTransform()), stick.Build(name + "Handle"),
-                        {SceneParts::NewMaterial("Standard", name + "Handle", handle)});
-    SceneParts::AddMesh(GameObject::Create("Ferrule", root->GetTransform()), ferrule.Build(name + "Ferrule"),
-                        {ToolArt::Metal(name + "Ferrule", ToolArt::Steel)});
-    SceneParts::AddMesh(GameObject::Create("Tuft", root->GetTransform()), tuft.Build(name + "Tuft"),
-                        {SceneParts::NewMaterial("Standard", name + "Tuft", Color(0.25f, 0.18f, 0.14f))});
-    return root;
 }
 
 ToolSkin Skin(const std::string& name, ToolType type, bool subTool, bool active, GameObject* model, const Color& color)
@@ -91,10 +75,10 @@ std::shared_ptr<ToolSkinData> Build()
     Tool brush;
     brush.name = "Brush";
     brush.toolType = ToolType::Tool2;
-    brush.toolSkins = {Skin("Pink", ToolType::Tool2, false, true, BrushModel("BrushPink", Color(0.95f, 0.5f, 0.65f)), Color(0.95f, 0.5f, 0.65f)),
-                       Skin("Teal", ToolType::Tool2, false, false, BrushModel("BrushTeal", Color(0.2f, 0.65f, 0.65f)), Color(0.2f, 0.65f, 0.65f)),
-                       Skin("Lilac", ToolType::Tool2, false, false, BrushModel("BrushLilac", kLilac), kLilac),
-                       Skin("Gold", ToolType::Tool2, false, false, BrushModel("BrushGold", ToolArt::Gold), ToolArt::Gold)};
+    brush.toolSkins = {Skin("Pink", ToolType::Tool2, false, true, PaintKits::EyeShadowBrushModel("BrushPink", Color(0.95f, 0.5f, 0.65f)), Color(0.95f, 0.5f, 0.65f)),
+                       Skin("Teal", ToolType::Tool2, false, false, PaintKits::EyeShadowBrushModel("BrushTeal", Color(0.2f, 0.65f, 0.65f)), Color(0.2f, 0.65f, 0.65f)),
+                       Skin("Lilac", ToolType::Tool2, false, false, PaintKits::EyeShadowBrushModel("BrushLilac", kLilac), kLilac),
+                       Skin("Gold", ToolType::Tool2, false, false, PaintKits::EyeShadowBrushModel("BrushGold", ToolArt::Gold), ToolArt::Gold)};
     Tool tweezer;
     tweezer.name = "BlackheadTweezer";
     tweezer.toolType = ToolType::Tool6;

@@ -41,6 +41,8 @@ public:
     // n from the name's last two digits (+10 with "Glam"), looked up in the guide-shape table of
     // the level kind; -1 when out of range.
     static int FindMaskNumber(std::string_view textureName, bool vipLevel);
+    // The customer's face material named "makeup".
+    static std::shared_ptr<engine::Material> FindMakeUpMaterial();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,8 +69,6 @@ protected:
     // The shadow paint of one physics step.
     void ApplyMakeUp();
     void LoadSkin();
-    // The customer's face material named "makeup".
-    static std::shared_ptr<engine::Material> FindMakeUpMaterial();
     // The mask layer of the make-up material this tool paints.
     virtual const char* MaskProperty() const { return "_Mask1"; }
 

@@ -7,6 +7,7 @@
 #include "engine/render3d/RenderTweens.h"
 #include "engine/time/Time.h"
 #include "game/character/CharacterControls.h"
+#include "game/character/camera/CameraController.h"
 #include "game/character/coverage/TextureFillProgress.h"
 #include "game/character/face/CharacterFaceSkin.h"
 #include "game/core/GameConst.h"
@@ -259,7 +260,11 @@ void LipStick::OnEnable()
         SubscribtionMethods::AddTriggerExitListener(*m_ToolRigidbody, this, &LipStick::TriggeredEnded);
     }
     if (gameplayController)
+    {
         gameplayController->SetCameraZoom(0.9f, 0.8f);
+        if (CameraController* camera = gameplayController->m_Camera.Get())
+            camera->SetLipStickCamera();
+    }
 }
 
 void LipStick::OnDisable()
@@ -276,7 +281,11 @@ void LipStick::OnDisable()
     }
     canPaint = false;
     if (gameplayController)
+    {
         gameplayController->SetCameraZoom(2.2f, 1.9f);
+        if (CameraController* camera = gameplayController->m_Camera.Get())
+            camera->ResetLipStickCamera();
+    }
     if (CharacterControls* customer = GameConst::CurrentCharacter.Get())
         customer->SetLipsCollider(false);
 }

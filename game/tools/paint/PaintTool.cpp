@@ -117,6 +117,12 @@ engine::SpriteRenderer* PaintTool::LayStamp(const Vector3& position, const engin
     engine::SpriteRenderer* stamp = m_brushPool->GetBrush(color);
     if (!stamp)
         return nullptr;
+    // The scheme's own stamp on the layer this tool's mask camera sees, whatever the stamp
+    // showed when another tool had it.
+    if (const engine::SpriteRenderer* template_ = m_brushPool->_objectToPool.Get();
+        template_ && stamp->GetSprite() != template_->GetSprite())
+        stamp->SetSprite(template_->GetSprite());
+    stamp->GetGameObject()->SetLayer(m_PaintContainer->GetGameObject()->Layer());
     engine::Transform* transform = stamp->GetTransform();
     transform->SetParent(m_PaintContainer.Get(), false);
     transform->SetLocalRotation(engine::Quaternion(1.f, 0.f, 0.f, 0.f));

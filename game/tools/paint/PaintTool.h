@@ -93,7 +93,8 @@ protected:
     // spacing along the straight path from the last stamp. Returns the stamps laid.
     int StrokeTo(const engine::Vector3& hit, float spacing, const std::function<void(const engine::Vector3&)>& paint);
     // A stamp from the pool under the container at `position`, tinted `color`: grown from nothing
-    // to m_brushSize in 0.1 s, or at that size at once.
+    // to m_brushSize in 0.1 s, or at that size at once. It takes the container's layer and the
+    // pool's own stamp sprite.
     engine::SpriteRenderer* LayStamp(const engine::Vector3& position, const engine::Color& color, bool grow);
 
     // More than the print delay has passed since the last measurement.

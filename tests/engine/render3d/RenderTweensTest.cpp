@@ -2,6 +2,7 @@
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Light.h"
 #include "engine/render3d/Material.h"
+#include "engine/render3d/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/render3d/RenderTweens.h"
 #include "engine/tween/Tweens.h"
@@ -68,6 +69,19 @@ TEST(RenderTweens, FadeMovesOnlyTheAlpha)
     material.SetColor(Color(0.f, 1.f, 0.f, material.GetColor().a)); // recoloured mid-fade
     world.Step(2, 0.125f);
     EXPECT_EQ(material.GetColor(), Color(0.f, 1.f, 0.f, 0.5f));
+
+    // A sprite's tint the same way, the sprite being the tweens' target.
+    auto* sprite = GameObject::Create("Stamp")->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color(1.f, 0.f, 0.f, 1.f));
+    DOFade(*sprite, 0.f, 1.f).SetEase(Ease::Linear);
+    world.Step(2, 0.125f);
+    sprite->SetColor(Color(0.f, 0.f, 1.f, sprite->GetColor().a));
+    world.Step(2, 0.125f);
+    EXPECT_EQ(sprite->GetColor(), Color(0.f, 0.f, 1.f, 0.5f));
+    DOColor(*sprite, Color::white, 1.f).SetEase(Ease::Linear);
+    world.Step(4, 0.125f);
+    EXPECT_TRUE(Color::Approximately(sprite->GetColor(), Color(0.5f, 0.5f, 1.f, 0.75f)));
+    EXPECT_EQ(Tweens::Kill(sprite), 1);
 }
 
 } // namespace

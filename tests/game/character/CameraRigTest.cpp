@@ -195,13 +195,16 @@ TEST_F(CameraRigTest, TheRigTurnsTowardTheToolOutsideTheDeadBandByItsExactType)
     auto still = [](CameraRigTest& t, float x) -> AbstractTool* { return t.ShowTool<StillTool>(x); };
     auto zoomOnly = [](CameraRigTest& t, float x) -> AbstractTool* { return t.ShowTool<ZoomOnlyTool>(x); };
     auto derived = [](CameraRigTest& t, float x) -> AbstractTool* { return t.ShowTool<DerivedStillTool>(x); };
+    // The band the scene gives the rig: its centre and half-width in world x.
+    const float centre = camera->toolPositionOffset;
+    const float band = camera->middleAngleOfset / camera->maxInputRotationAngle * camera->toolPositionFactor;
     const Case cases[] = {
-        {"left of the band", 0.145f - 0.19f, 12.f, true, false, followed},
-        {"right of the band", 0.145f + 0.19f, -12.f, true, false, followed},
-        {"inside the band", 0.145f - 0.18f, 0.f, true, false, followed},
-        {"a tool with a still row", 0.145f - 0.5f, 0.f, false, false, still},
-        {"a tool that only zooms", 0.145f - 0.5f, 0.f, false, true, zoomOnly},
-        {"a type derived from a listed one", 0.145f - 0.5f, 12.f, true, false, derived},
+        {"left of the band", centre - band - 0.01f, 12.f, true, false, followed},
+        {"right of the band", centre + band + 0.01f, -12.f, true, false, followed},
+        {"inside the band", centre - band + 0.01f, 0.f, true, false, followed},
+        {"a tool with a still row", centre - band - 0.3f, 0.f, false, false, still},
+        {"a tool that only zooms", centre - band - 0.3f, 0.f, false, true, zoomOnly},
+        {"a type derived from a listed one", centre - band - 0.3f, 12.f, true, false, derived},
     };
     Play();
     for (const Case& c : cases)
@@ -217,10 +220,11 @@ TEST_F(CameraRigTest, TheRigTurnsTowardTheToolOutsideTheDeadBandByItsExactType)
 TEST_F(CameraRigTest, TheRigEasesBackToStraightWhenTheToolReturnsIntoTheBand)
 {
     Play();
-    FollowedTool* tool = ShowTool<FollowedTool>(-0.4f);
+    const float band = camera->middleAngleOfset / camera->maxInputRotationAngle * camera->toolPositionFactor;
+    FollowedTool* tool = ShowTool<FollowedTool>(camera->toolPositionOffset - band - 0.2f);
     world.StepSeconds(12.f);
     ASSERT_NEAR(Yaw(Pivot().LocalRotation()), 12.f, 0.1f);
-    tool->m_Tool->SetPosition(Vector3(0.2f, -1.7f, 5.f));
+    tool->m_Tool->SetPosition(Vector3(camera->toolPositionOffset + 0.05f, -1.7f, 5.f));
     world.Step();
     EXPECT_LT(camera->finalAngle.y, 12.f) << "inside the band the target eases back, no jump";
     EXPECT_GT(camera->finalAngle.y, 0.f);

@@ -1,0 +1,310 @@
+#include "game/content/stage/players/PaintPlayers.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render3d/MeshFilter.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Texture2D.h"
+#include "game/character/CharacterControls.h"
+#include "game/character/face/CharacterFaceSkin.h"
+#include "game/character/outfit/CharacterHairRefs.h"
+#include "game/content/character/CustomerFaceParts.h"
+#include "game/content/character/FaceLayout.h"
+#include "game/core/ui/SpriteProgressBar.h"
+#include "game/dayloop/GameplayController.h"
+#include "game/tools/eyemakeup/DiyEyeMakeUp.h"
+#include "game/tools/eyemakeup/EyeLiner.h"
+#include "game/tools/eyemakeup/EyeMakeUp.h"
+#include "game/tools/facemask/FaceMask.h"
+#include "game/tools/framework/AbstractProcedure.h"
+#include "game/tools/framework/EyeLinerProcedure.h"
+#include "game/tools/haircolor/HairColor.h"
+#include "game/tools/lipstick/LipStick.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace
+{
+// World units a finger pixel moves each tool: its drag factor times the share of a step it
+// follows (clamp01(10 dt) of a 0.02 s physics step, or of a 1/30 s frame for the frame tools).
+constexpr float kEyeFeel = 0.011f * 0.2f;
+constexpr float kFaceMaskFeel = 0.0125f * 0.2f;
+constexpr float kDiyFeel = 0.0125f / 3.f;
+constexpr float kLipStickFeel = 0.003f / 3.f;
+constexpr float kHairFeel = 0.011f / 3.f;
+// The peel: right and up, against the mask's peel direction, at a steady pull.
+constexpr float kPeelSpeed = 30.f;
+constexpr float kPeelReach = 700.f;
+constexpr int kDryFrames = 50;
+
+template <class T> T* ShownTool(const StageView& view)
+{
+    return view.procedure ? dynamic_cast<T*>(view.procedure->CurrentTool()) : nullptr;
+}
+
+// Until the tool has slid in and stopped on screen.
+bool Arrived(Vector2 at, Vector2& last, int& still)
+{
+    still = glm::length(at - last) < 0.5f ? still + 1 : 0;
+    last = at;
+    return still >= 3;
+}
+
+const engine::Texture2D* TextureOf(const std::shared_ptr<engine::Material>& material, const char* property)
+{
+    return material ? dynamic_cast<const engine::Texture2D*>(material->GetTexture(property).get()) : nullptr;
+}
+
+SweepRoutine::Options Sweep(float rowStep, float gap, float feel, float speed)
+{
+    SweepRoutine::Options options;
+    options.rowStep = rowStep;
+    options.gap = gap;
+    options.feel = feel;
+    options.speed = speed;
+    return options;
+}
+
+SweepRoutine::ToScreen FaceUvs(const StageView& view)
+{
+    return [view](Vector2 uv) { return FaceMap::ToScreen(view, uv); };
+}
+} // namespace
+
+EyeShadowPlayer::EyeShadowPlayer() : StagePlayer(ToolType::Tool2), m_Sweep(Sweep(0.022f, 0.06f, kEyeFeel, 40.f)) {}
+
+void EyeShadowPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* brush = ShownTool<EyeMakeUp>(view);
+    if (!brush || !brush->m_PaintPoint)
+        return;
+    const Vector2 tip = view.Screen(*brush->m_PaintPoint);
+    if (!m_Sweep.Planned())
+    {
+        // The shadow the face will show, in its UVs.
+        const engine::Texture2D* target = TextureOf(EyeMakeUp::FindMakeUpMaterial(), "_Details1Texture");
+        if (!Arrived(tip, m_Last, m_Still) || !target)
+            return;
+        m_Sweep.Plan(*target);
+        SetPhase("to_target");
+    }
+    m_Sweep.Play(*this, view, finger, tip, FaceUvs(view));
+}
+
+EyeLinerPlayer::EyeLinerPlayer(int shape) : StagePlayer(ToolType::Tool3), m_Sweep(Sweep(0.01f, 0.08f, kEyeFeel, 36.f)), m_Shape(shape) {}
+
+void EyeLinerPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* pen = ShownTool<EyeLiner>(view);
+    if (!pen || !pen->m_PaintPoint)
+        return;
+    const Vector2 tip = view.Screen(*pen->m_PaintPoint);
+    if (Phase() == "wait")
+    {
+        if (!Arrived(tip, m_Last, m_Still))
+            return;
+        // A tap on the HUD's list of shapes.
+        if (auto* procedure = dynamic_cast<EyeLinerProcedure*>(view.procedure))
+            procedure->OnEyeLinerChanged(m_Shape);
+        SetPhase("choose");
+        return;
+    }
+    if (!m_Sweep.Planned())
+    {
+        const engine::Texture2D* target = TextureOf(EyeMakeUp::FindMakeUpMaterial(), "_Details2Texture");
+        if (!target)
+            return;
+        m_Sweep.Plan(*target);
+        SetPhase("to_target");
+    }
+    m_Sweep.Play(*this, view, finger, tip, FaceUvs(view));
+}
+
+FaceMaskPlayer::FaceMaskPlayer() : StagePlayer(ToolType::Tool4), m_Sweep(Sweep(0.055f, 0.12f, kFaceMaskFeel, 50.f)) {}
+
+void FaceMaskPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* tube = ShownTool<FaceMask>(view);
+    if (!tube || !tube->m_PaintPoint || !view.customer)
+        return;
+    const bool tubeOut = tube->m_Tool && tube->m_Tool->GetGameObject()->ActiveInHierarchy();
+    if (Phase() == "peel" || (m_Sweep.Planned() && !tubeOut))
+    {
+        // The tube has gone and the cream is on: once it has dried, pull the mask off.
+        if (Phase() != "peel" && Phase() != "dry")
+        {
+            Lift(finger);
+            SetPhase("dry");
+        }
+        if (Phase() == "dry" && ++m_Waited < kDryFrames)
+            return;
+        if (Phase() == "dry")
+            SetPhase("peel");
+        if (finger.Done())
+        {
+            // From the mask's lower left, right and up across the face.
+            PressAt(finger, FaceMap::ToScreen(view, Vector2(0.25f, 0.3f)));
+            finger.MoveBy(glm::normalize(Vector2(2.f, 1.f)) * kPeelReach, kPeelSpeed).Release().Hold(2);
+        }
+        return;
+    }
+    const Vector2 tip = view.Screen(*tube->m_PaintPoint);
+    if (!m_Sweep.Planned())
+    {
+        const engine::Texture2D* target = TextureOf(view.customer->faceMaskMaterial, "_MainTex");
+        if (!Arrived(tip, m_Last, m_Still) || !target)
+            return;
+        m_Sweep.Plan(*target);
+        SetPhase("to_target");
+    }
+    m_Sweep.Play(*this, view, finger, tip, FaceUvs(view));
+}
+
+LipStickPlayer::LipStickPlayer() : StagePlayer(ToolType::Tool8), m_Sweep(Sweep(0.1f, 0.2f, kLipStickFeel, 26.f)) {}
+
+void LipStickPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* stick = ShownTool<LipStick>(view);
+    if (!stick || !stick->m_PaintPoint)
+        return;
+    const Vector2 tip = view.Screen(*stick->m_PaintPoint);
+    if (!m_Sweep.Planned())
+    {
+        // The shade on the lips, in their own UVs; the camera has moved in when the stick stops.
+        const engine::Texture2D* target = TextureOf(CustomerFaceParts::LipsMaterial(), "_MainTex");
+        if (!Arrived(tip, m_Last, m_Still) || !target)
+            return;
+        m_Sweep.Plan(*target);
+        SetPhase("to_target");
+    }
+    m_Sweep.Play(*this, view, finger, tip,
+                 [view](Vector2 lips) { return FaceMap::ToScreen(view, FaceLayout::LipsToFaceUv(lips)); });
+}
+
+namespace
+{
+// The colourable hair she wears now.
+const engine::MeshRenderer* WornHair(const StageView& view)
+{
+    const CharacterHairRefs* refs = view.customer ? view.customer->m_CharacterHairRefs.Get() : nullptr;
+    if (refs)
+        for (const auto& renderer : refs->m_CharacterHairMeshRenderer)
+            if (renderer && renderer->GetGameObject()->ActiveInHierarchy())
+                return renderer.Get();
+    return nullptr;
+}
+} // namespace
+
+void HairColorPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* can = ShownTool<HairColor>(view);
+    const engine::MeshRenderer* hair = WornHair(view);
+    if (!can || !can->m_PaintPoint || !hair || !view.customer || !view.customer->m_Face)
+        return;
+    const Vector2 nozzle = view.Screen(*can->m_PaintPoint);
+    // Her hair from its top to its ends, down the middle of her head.
+    const engine::Bounds bounds = hair->GetBounds();
+    const float top = view.Screen(bounds.Max()).y - 30.f, bottom = view.Screen(bounds.Min()).y + 40.f;
+    const float x = view.Screen(view.customer->m_Face->GetTransform()->Position()).x;
+    if (Phase() == "wait")
+    {
+        if (!Arrived(nozzle, m_Last, m_Still))
+            return;
+        SetPhase("to_target");
+        PressAt(finger, nozzle);
+        m_Y = top;
+        return;
+    }
+    if (Phase() == "to_target")
+    {
+        if (Steer(view, finger, nozzle, Vector2(x, top), kHairFeel, 1) < 8.f)
+        {
+            // A nudge sideways: she turns with the can from now on.
+            SetPhase("turn");
+            Drag(finger, Vector2(8.f, 0.f), 8.f);
+        }
+        return;
+    }
+    if (Phase() == "turn")
+    {
+        if (finger.Done())
+            SetPhase("spray");
+        return;
+    }
+    if (m_Lifting)
+    {
+        // Down again, with the nudge that turns her on (a can put away stops her).
+        if (finger.Done())
+        {
+            PressAt(finger, nozzle);
+            finger.Hold(1).MoveBy(Vector2(8.f, 0.f), 8.f);
+            m_Lifting = false;
+        }
+        return;
+    }
+    if (glm::length(Vector2(x, m_Y) - nozzle) < 18.f)
+        m_Y += m_Direction * 35.f;
+    const bool end = m_Direction < 0.f ? m_Y <= bottom : m_Y >= top;
+    m_Y = std::clamp(m_Y, bottom, top);
+    Steer(view, finger, nozzle, Vector2(x, m_Y), kHairFeel, 1);
+    if (end && glm::length(Vector2(x, m_Y) - nozzle) < 18.f)
+    {
+        m_Direction = -m_Direction;
+        Lift(finger);
+        m_Lifting = true;
+    }
+}
+
+void DiyPlayer::Play(const StageView& view, engine::TouchScript& finger)
+{
+    auto* brush = ShownTool<DiyEyeMakeUp>(view);
+    if (!brush || !brush->m_PaintPoint || !view.gameplay)
+        return;
+    const Vector2 tip = view.Screen(*brush->m_PaintPoint);
+    if (Phase() == "wait")
+    {
+        if (!Arrived(tip, m_Last, m_Still))
+            return;
+        // Taps on the HUD's menu: a brush, then a shade.
+        view.gameplay->ToolMenuButtonClicked(1, m_Brush);
+        view.gameplay->ToolMenuButtonClicked(0, m_Shade);
+        SetPhase("to_target");
+        PressAt(finger, tip);
+        return;
+    }
+    // Over the left eye's lid, held still until the bar has filled and gone.
+    const Vector2 start = FaceMap::ToScreen(view, Vector2(FaceLayout::LeftEye.x - 0.07f, FaceLayout::LeftEye.y + 0.035f));
+    if (Phase() == "to_target")
+    {
+        if (Steer(view, finger, tip, start, kDiyFeel) < 4.f)
+            SetPhase("hold");
+        return;
+    }
+    const engine::GameObject* bar = brush->m_ProgressBar ? brush->m_ProgressBar->GetGameObject() : nullptr;
+    if (Phase() == "hold")
+    {
+        m_BarSeen = m_BarSeen || (bar && bar->ActiveSelf());
+        if (m_BarSeen && bar && !bar->ActiveSelf())
+        {
+            SetPhase("stroke");
+            m_U = FaceLayout::LeftEye.x - 0.07f;
+        }
+        return;
+    }
+    if (Phase() == "stroke")
+    {
+        const Vector2 aim = FaceMap::ToScreen(view, Vector2(m_U, FaceLayout::LeftEye.y + 0.035f));
+        if (glm::length(aim - tip) < 12.f)
+            m_U += 0.012f;
+        Steer(view, finger, tip, aim, kDiyFeel);
+        if (m_U > FaceLayout::LeftEye.x + 0.08f)
+        {
+            SetPhase("lift");
+            Lift(finger);
+        }
+    }
+}
