@@ -20,6 +20,7 @@
 #include "game/content/scenes/GameScreens.h"
 #include "game/content/salon/SalonDecoration.h"
 #include "game/content/scenes/SalonSet.h"
+#include "game/content/tools/PaintKits.h"
 #include "game/content/tools/ToolScene.h"
 #include "game/content/tools/ToolSkinCatalogue.h"
 #include "game/core/GameDataController.h"
@@ -163,6 +164,7 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     auto* skins = services->AddComponent<ToolSkinView>();
     skins->toolSkinDataObject = catalogue;
     manager->m_toolSkinView = skins;
+    manager->m_toolBurshObjectPool = PaintKits::BuildBrushPool(Child(root->GetTransform(), "Paint")->GetTransform());
 
     start->m_GameManager = manager;
     start->m_MainCamera = rig.mainCamera;

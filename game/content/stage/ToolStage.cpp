@@ -43,6 +43,8 @@
 #include "game/core/ui/UIBuild.h"
 #include "game/dayloop/GameLevelGenerator.h"
 #include "game/dayloop/GameManager.h"
+#include "game/salon/SaloonView.h"
+#include "game/salon/decor/SaloonWorldViewRefs.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/dayloop/ui/ParticleController.h"
@@ -113,8 +115,14 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     world->Chairs = chair.chair->GetTransform();
     world->m_CharactersContainer = chair.charactersContainer;
     world->m_EyebrowLevelsRefs = LevelArt::Build().refs;
-    manager->m_FrontTable = room.frontTable;
-    manager->m_Chair = chair.chair->GetTransform();
+    // The hair spray's set-up hides the front table and turns the chair with the customer.
+    auto* salonRefs = room.root->AddComponent<SaloonWorldViewRefs>();
+    salonRefs->ChairParent = chairParent->GetTransform();
+    salonRefs->m_Chair = chair.chair->GetTransform();
+    salonRefs->m_FrontTable = room.frontTable;
+    auto* salonView = engine::GameObject::Create("SaloonView")->AddComponent<SaloonView>();
+    salonView->m_WorldViewRefs = salonRefs;
+    manager->m_SaloonView = salonView;
     manager->m_toolBurshObjectPool = PaintKits::BuildBrushPool(engine::GameObject::Create("Paint")->GetTransform());
     ToolScene::BuildProcedures(*world, engine::GameObject::Create("Tools")->GetTransform(), *skins->toolSkinDataObject);
 
