@@ -43,10 +43,11 @@ CustomerChair::Parts CustomerChair::Build(engine::Transform* chairParent)
     auto chrome = SceneParts::NewMaterial(engine::BuiltinShaders::Standard, "ChairChrome", engine::Color(0.78f, 0.8f, 0.84f));
     chrome->SetFloat("_Smoothness", 0.9f);
     SceneParts::AddMesh(parts.chair, ChairMesh(), {leather, chrome});
-    // Beside the chair, not under it: the hair spray hangs the chair on the customer.
-    engine::GameObject* container = SceneParts::Child(chairParent, "CharactersContainer",
-                                                      Vector3(0.f, CustomerLayout::SeatHeight * CustomerLayout::ModelScale, 0.f));
+    engine::GameObject* container = SceneParts::Child(parts.chair->GetTransform(), "CharactersContainer",
+                                                      Vector3(0.f, 0.f, CustomerLayout::SeatHeight * CustomerLayout::ModelScale));
     container->GetTransform()->SetRotation(engine::QuaternionMath::Euler(0.f, 180.f, 0.f));
+    // Beside the chair, not under it, where it sat: the hair spray hangs the chair on the customer.
+    container->GetTransform()->SetParent(chairParent, true);
     parts.charactersContainer = container->GetTransform();
     return parts;
 }

@@ -78,9 +78,11 @@ TEST(RenderTweens, FadeMovesOnlyTheAlpha)
     sprite->SetColor(Color(0.f, 0.f, 1.f, sprite->GetColor().a));
     world.Step(2, 0.125f);
     EXPECT_EQ(sprite->GetColor(), Color(0.f, 0.f, 1.f, 0.5f));
+    world.Step(4, 0.125f);
+    EXPECT_EQ(sprite->GetColor(), Color(0.f, 0.f, 1.f, 0.f));
     DOColor(*sprite, Color::white, 1.f).SetEase(Ease::Linear);
     world.Step(4, 0.125f);
-    EXPECT_TRUE(Color::Approximately(sprite->GetColor(), Color(0.5f, 0.5f, 1.f, 0.75f)));
+    EXPECT_TRUE(Color::Approximately(sprite->GetColor(), Color(0.5f, 0.5f, 1.f, 0.5f)));
     EXPECT_EQ(Tweens::Kill(sprite), 1);
 }
 

@@ -38,7 +38,7 @@ TEST(CameraConfigs, SlidersEditTheRigAtOnceAndLabelTheirValue)
     ASSERT_EQ(configs->m_Sliders.size(), 9u);
     ASSERT_EQ(configs->m_InfosText.size(), 9u);
     EXPECT_EQ(configs->m_InfosText[6]->GetText(), "normalZoom : 2.2") << "each label starts at the rig's value";
-    EXPECT_FLOAT_EQ(configs->m_Sliders[0]->Value(), 0.145f);
+    EXPECT_FLOAT_EQ(configs->m_Sliders[0]->Value(), rig.controller->toolPositionOffset);
 
     configs->m_Sliders[7]->SetValue(1.8f);
     EXPECT_FLOAT_EQ(rig.controller->toolZoom, 1.8f);

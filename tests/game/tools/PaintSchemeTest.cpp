@@ -65,6 +65,7 @@ struct PaintScene
 
         engine::Transform* container = GameObject::Create("PaintContainer")->GetTransform();
         container->SetPosition({20.f, 0.f, 0.f});
+        container->GetGameObject()->SetLayer(kMaskLayer); // the stamps take their container's layer
         GameObject* cameraObject = GameObject::Create("MaskCamera", container);
         cameraObject->GetTransform()->SetLocalPosition({0.f, 0.f, -1.f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();
