@@ -36,6 +36,9 @@ constexpr float kFaceMaskFeel = 0.0125f * 0.2f;
 constexpr float kDiyFeel = 0.0125f / 3.f;
 constexpr float kLipStickFeel = 0.003f / 3.f;
 constexpr float kHairFeel = 0.011f / 3.f;
+// The hair: rows this many pixels apart, and the sideways flick that sets her turning.
+constexpr float kHairRow = 45.f;
+constexpr float kHairFlick = 16.f;
 // The peel: right and up, against the mask's peel direction, at a steady pull.
 constexpr float kPeelSpeed = 30.f;
 constexpr float kPeelReach = 700.f;
@@ -203,60 +206,63 @@ void HairColorPlayer::Play(const StageView& view, engine::TouchScript& finger)
 {
     auto* can = ShownTool<HairColor>(view);
     const engine::MeshRenderer* hair = WornHair(view);
-    if (!can || !can->m_PaintPoint || !hair || !view.customer || !view.customer->m_Face)
+    if (!can || !can->m_PaintPoint || !hair || !view.customer || !view.customer->m_Face || !view.customer->characterTransform)
         return;
     const Vector2 nozzle = view.Screen(*can->m_PaintPoint);
     // Her hair from its top to its ends, down the middle of her head.
     const engine::Bounds bounds = hair->GetBounds();
     const float top = view.Screen(bounds.Max()).y - 30.f, bottom = view.Screen(bounds.Min()).y + 40.f;
     const float x = view.Screen(view.customer->m_Face->GetTransform()->Position()).x;
+    const float yaw = view.customer->characterTransform->LocalEulerAngles().y;
     if (Phase() == "wait")
     {
         if (!Arrived(nozzle, m_Last, m_Still))
             return;
         SetPhase("to_target");
         PressAt(finger, nozzle);
-        m_Y = top;
+        // Each pass starts half a row lower than the last, between its rows.
+        m_Y = top - (m_Pass % 2 == 0 ? 0.f : 0.5f * kHairRow);
         return;
     }
     if (Phase() == "to_target")
     {
-        if (Steer(view, finger, nozzle, Vector2(x, top), kHairFeel, 1) < 8.f)
+        if (Steer(view, finger, nozzle, Vector2(x, m_Y), kHairFeel, 1) < 8.f)
         {
-            // A nudge sideways: she turns with the can from now on.
+            // A flick sideways sets her turning with the can; she keeps turning while it is held.
             SetPhase("turn");
-            Drag(finger, Vector2(8.f, 0.f), 8.f);
+            Drag(finger, Vector2(m_Pass % 2 == 0 ? kHairFlick : -kHairFlick, 0.f), kHairFlick);
         }
         return;
     }
+    if (!finger.Done())
+        return;
     if (Phase() == "turn")
     {
-        if (finger.Done())
-            SetPhase("spray");
+        SetPhase("spray");
+        m_Turned = 0.f;
+        m_Yaw = yaw;
         return;
     }
-    if (m_Lifting)
-    {
-        // Down again, with the nudge that turns her on (a can put away stops her).
-        if (finger.Done())
-        {
-            PressAt(finger, nozzle);
-            finger.Hold(1).MoveBy(Vector2(8.f, 0.f), 8.f);
-            m_Lifting = false;
-        }
+    // Held at one height while she turns a full round under the spray, then a row lower; a lift
+    // after the lowest row, and the next pass from the top.
+    float turn = yaw - m_Yaw;
+    turn -= 360.f * std::round(turn / 360.f);
+    m_Turned += std::abs(turn);
+    m_Yaw = yaw;
+    if (m_Turned < 360.f)
         return;
-    }
-    if (glm::length(Vector2(x, m_Y) - nozzle) < 18.f)
-        m_Y += m_Direction * 35.f;
-    const bool end = m_Direction < 0.f ? m_Y <= bottom : m_Y >= top;
-    m_Y = std::clamp(m_Y, bottom, top);
-    Steer(view, finger, nozzle, Vector2(x, m_Y), kHairFeel, 1);
-    if (end && glm::length(Vector2(x, m_Y) - nozzle) < 18.f)
+    m_Turned = 0.f;
+    if (m_Y - kHairRow < bottom)
     {
-        m_Direction = -m_Direction;
         Lift(finger);
-        m_Lifting = true;
+        ++m_Pass;
+        m_Still = 0;
+        SetPhase("wait");
+        return;
     }
+    m_Y -= kHairRow;
+    // Straight down, so the can's sideways drag stays still and she keeps her turn.
+    Drag(finger, Vector2(0.f, -kHairRow), 6.f);
 }
 
 void DiyPlayer::Play(const StageView& view, engine::TouchScript& finger)

@@ -65,9 +65,10 @@ private:
     engine::Vector2 m_Last{0.f};
 };
 
-// Hair colour (Tool9): a small sideways move sets the customer turning with the can, then the
-// can sweeps up and down over the middle of her hair ("spray") while she turns, lifting for a
-// moment at each end, until enough of her hair is dyed.
+// Hair colour (Tool9): the can goes to the top of her hair down the middle of her head, a flick
+// sideways sets her turning ("turn"), and the can is held at each height for a full round of
+// her turn before it moves a row lower ("spray"); after the lowest row it lifts and the next
+// pass starts between the last one's rows, turning her the other way, until her hair is dyed.
 class HairColorPlayer : public StagePlayer
 {
 public:
@@ -78,8 +79,8 @@ private:
     int m_Still = 0;
     engine::Vector2 m_Last{0.f};
     float m_Y = 0.f;
-    float m_Direction = -1.f;
-    bool m_Lifting = false;
+    float m_Yaw = 0.f, m_Turned = 0.f;
+    int m_Pass = 0;
 };
 
 // DIY eye make-up (Tool2 with DIY make-up on): picks a brush and a shade from the menu, holds on

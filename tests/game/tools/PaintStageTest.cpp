@@ -1,0 +1,151 @@
+#include "engine/render3d/Material.h"
+#include "engine/render3d/Texture2D.h"
+#include "game/character/CharacterControls.h"
+#include "game/core/GameConst.h"
+#include "game/tools/eyemakeup/EyeLiner.h"
+#include "game/tools/eyemakeup/EyeMakeUp.h"
+#include "game/tools/facemask/FaceMask.h"
+#include "game/tools/haircolor/HairColor.h"
+#include "game/tools/lipstick/LipStick.h"
+#include "tests/game/tools/StageSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+using stage_support::StepUntil;
+
+// The share of the target's texels (alpha above half) that the mask copy shows painted.
+float PaintedShare(const engine::Texture2D& mask, const engine::Texture2D& target)
+{
+    if (mask.Width() != target.Width() || mask.Height() != target.Height())
+        return -1.f;
+    int inside = 0, painted = 0;
+    for (int y = 0; y < target.Height(); ++y)
+        for (int x = 0; x < target.Width(); ++x)
+            if (target.Pixels().GetPixel32(x, y).a > 127)
+            {
+                ++inside;
+                painted += mask.Pixels().GetPixel32(x, y).r > 127 ? 1 : 0;
+            }
+    return inside ? float(painted) / float(inside) : -1.f;
+}
+
+struct PaintCase
+{
+    const char* what;
+    ToolType tool;
+    // The share its progress line reaches (0: the tool's own, for the customer or the level).
+    float threshold;
+    // The painted mask copy and its target, taken when the step completes.
+    std::function<std::pair<const engine::Texture2D*, const engine::Texture2D*>(AbstractTool&)> masks;
+    // What the face shows once the step is over.
+    std::function<void(AbstractTool&, CharacterControls&)> face;
+};
+
+// Each painting tool on the stage, played by its player alone: the progress line rises to the
+// tool's threshold, one completion is raised, the mask is painted over the target, and the face
+// shows the finished step.
+TEST(PaintStage, EachToolIsPaintedByTouchToCompletion)
+{
+    const auto faceMasks = [](AbstractTool& tool) {
+        auto& paint = static_cast<PaintTool&>(tool);
+        return std::make_pair(paint.m_MaskTexture2D.get(), static_cast<EyeMakeUp&>(tool).m_DefaultUVTexture.get());
+    };
+    const PaintCase cases[] = {
+        {"eye shadow", ToolType::Tool2, 0.92f, faceMasks,
+         [](AbstractTool& tool, CharacterControls&) {
+             EXPECT_EQ(static_cast<EyeMakeUp&>(tool).m_MakeUpMaterial->GetTexture("_Mask1"), nullptr);
+         }},
+        {"eyeliner", ToolType::Tool3, 0.92f, faceMasks,
+         [](AbstractTool& tool, CharacterControls&) {
+             EXPECT_EQ(static_cast<EyeLiner&>(tool).m_MakeUpMaterial->GetTexture("_Mask2"), nullptr);
+         }},
+        {"lipstick", ToolType::Tool8, 0.f,
+         [](AbstractTool& tool) {
+             auto& lips = static_cast<LipStick&>(tool);
+             return std::make_pair(lips.m_MaskTexture2D.get(), lips.m_DefaultUVTexture.get());
+         },
+         [](AbstractTool& tool, CharacterControls&) {
+             const auto& lips = static_cast<LipStick&>(tool);
+             EXPECT_EQ(lips.m_LipStickMaterial->GetTexture("_Mask"), nullptr);
+             EXPECT_EQ(lips.m_LipStickMaterial->GetFloat("_DeformAmount"), 0.f);
+         }},
+        {"face mask", ToolType::Tool4, 0.85f,
+         [](AbstractTool& tool) {
+             auto& mask = static_cast<FaceMask&>(tool);
+             return std::make_pair(mask.m_MaskTexture2D.get(), mask.m_DefaultUVTexture.get());
+         },
+         [](AbstractTool& tool, CharacterControls& customer) {
+             const auto& mask = static_cast<FaceMask&>(tool);
+             EXPECT_TRUE(mask.isPeelOffFaceMaskCompleted);
+             EXPECT_EQ(mask._makeupMaterial->GetFloat("_PimplesDetail"), 0.f);
+             EXPECT_FALSE(customer.faceMask->ActiveSelf()) << "the mask is gone after the tear-off";
+         }},
+        {"hair colour", ToolType::Tool9, 0.f,
+         [](AbstractTool& tool) {
+             auto& hair = static_cast<HairColor&>(tool);
+             return std::make_pair(hair.m_MaskTexture2D.get(), hair.m_DefaultUVTexture.get());
+         },
+         [](AbstractTool& tool, CharacterControls&) {
+             const auto& hair = static_cast<HairColor&>(tool);
+             EXPECT_EQ(hair.m_HairMaterial->GetTexture("_Mask"), hair.m_MaskTexture) << "the hair shows the spray";
+         }},
+    };
+    for (const PaintCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        engine::TestWorld world(11);
+        ToolStage* stage = stage_support::Play({c.tool});
+        AbstractTool* tool = nullptr;
+        std::pair<const engine::Texture2D*, const engine::Texture2D*> masks{nullptr, nullptr};
+        float share = -1.f, threshold = c.threshold;
+        // The masks are read the frame the step completes, before anything is cleared away.
+        const bool done = StepUntil(world, [&] {
+            AbstractProcedure* procedure = stage->Gameplay().FindProcedureObject(c.tool);
+            tool = procedure ? procedure->CurrentTool() : nullptr;
+            const bool completed = !stage->Events().empty() && stage->Events().back().name == "tool_completed";
+            if (completed && share < 0.f && tool)
+            {
+                masks = c.masks(*tool);
+                if (masks.first && masks.second)
+                    share = PaintedShare(*masks.first, *masks.second);
+                if (const CharacterControls* customer = GameConst::CurrentCharacter.Get(); customer && dynamic_cast<LipStick*>(tool))
+                    threshold = LipStick::ThresholdsOf(customer->type).complete;
+                else if (auto* hair = dynamic_cast<HairColor*>(tool))
+                    threshold = hair->completionPercentage;
+            }
+            return stage->Done();
+        });
+        ASSERT_TRUE(done) << "the player never finished";
+        ASSERT_NE(tool, nullptr);
+
+        int completions = 0;
+        float first = -1.f, last = 0.f, low = 0.f;
+        bool falls = false;
+        for (const ToolStage::Event& event : stage->Events())
+        {
+            completions += event.name == "tool_completed" ? 1 : 0;
+            if (event.name != "progress" || event.tool != c.tool)
+                continue;
+            if (first < 0.f)
+                first = event.progress;
+            falls = falls || event.progress < low - 1e-4f;
+            low = std::max(low, event.progress);
+            last = event.progress;
+        }
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(falls) << "progress only rises";
+        EXPECT_LT(first, 0.3f);
+        // Some tools complete before their last report, so the tool's own share is the one
+        // that reaches the threshold; the line rises on the way.
+        EXPECT_GE(static_cast<PaintTool*>(tool)->currentProgress, threshold);
+        EXPECT_GT(last, first);
+        EXPECT_GT(share, 0.5f) << "the mask is painted over the target";
+        c.face(*tool, *stage->Customer());
+    }
+}
+} // namespace
