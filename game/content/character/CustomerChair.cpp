@@ -46,8 +46,6 @@ CustomerChair::Parts CustomerChair::Build(engine::Transform* chairParent)
     engine::GameObject* container = SceneParts::Child(parts.chair->GetTransform(), "CharactersContainer",
                                                       Vector3(0.f, 0.f, CustomerLayout::SeatHeight * CustomerLayout::ModelScale));
     container->GetTransform()->SetRotation(engine::QuaternionMath::Euler(0.f, 180.f, 0.f));
-    // Beside the chair, not under it, where it sat: the hair spray hangs the chair on the customer.
-    container->GetTransform()->SetParent(chairParent, true);
     parts.charactersContainer = container->GetTransform();
     return parts;
 }

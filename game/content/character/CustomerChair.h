@@ -4,8 +4,7 @@
 // The salon chair the customer sits in, in game units. Like the chair decorations it is modelled
 // z-up and stands under its parent at local rotation (-90, 0, 0), so resetting it after the
 // hair spray leaves it upright. The characters container sits on its seat, turned so she faces
-// the play camera; it hangs beside the chair under the same parent, since the hair spray
-// parents the chair to the customer while she turns.
+// the play camera.
 class CustomerChair
 {
 public:

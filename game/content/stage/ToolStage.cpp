@@ -19,7 +19,6 @@
 #include "game/content/SceneParts.h"
 #include "game/content/SoundAssets.h"
 #include "game/content/camera/CameraRig.h"
-#include "game/content/character/CustomerChair.h"
 #include "game/content/character/CustomerLayout.h"
 #include "game/content/character/CustomerTemplates.h"
 #include "game/content/character/FaceTextures.h"
@@ -109,16 +108,19 @@ ToolStage* ToolStage::Build(const ToolStageOptions& options)
     gameplay->m_GameplayWorldRefs = world;
     gameplay->m_Camera = rig.controller;
     manager->m_Gameplay = gameplay;
+    // The salon's chairs, as the game scene has them: the customer sits at the first one's seat.
     engine::GameObject* chairParent = engine::GameObject::Create("ChairParent");
     chairParent->GetTransform()->SetPosition(CustomerLayout::ChairPosition);
-    const CustomerChair::Parts chair = CustomerChair::Build(chairParent->GetTransform());
-    world->Chairs = chair.chair->GetTransform();
-    world->m_CharactersContainer = chair.charactersContainer;
+    engine::Transform* chairPivot = SceneParts::Child(chairParent->GetTransform(), "Chairs")->GetTransform();
+    const SalonDecoration::Chairs chairs = SalonDecoration::BuildChairs(chairPivot);
+    const auto& firstChair = chairs.objects->objectsList.front().objects;
+    world->Chairs = firstChair.size() > 3 && firstChair[3] ? firstChair[3]->GetTransform() : chairPivot;
+    world->m_CharactersContainer = chairs.charactersContainer;
     world->m_EyebrowLevelsRefs = LevelArt::Build().refs;
-    // The hair spray's set-up hides the front table and turns the chair with the customer.
+    // The hair spray's set-up hides the front table and turns the seat with the customer.
     auto* salonRefs = room.root->AddComponent<SaloonWorldViewRefs>();
-    salonRefs->ChairParent = chairParent->GetTransform();
-    salonRefs->m_Chair = chair.chair->GetTransform();
+    salonRefs->ChairParent = chairPivot;
+    salonRefs->m_OutsideDecorations.emplace_back(chairs.objects);
     salonRefs->m_FrontTable = room.frontTable;
     auto* salonView = engine::GameObject::Create("SaloonView")->AddComponent<SaloonView>();
     salonView->m_WorldViewRefs = salonRefs;

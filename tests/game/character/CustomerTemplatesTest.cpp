@@ -137,10 +137,7 @@ TEST(CustomerTemplates, TheFaceMeshNamesItsShapesByIndex)
 
 TEST(CustomerTemplates, ARayAtEachFeatureHitsTheFaceAtItsUv)
 {
-    // The lips are probed just below the mouth line, where the two lips' rows of vertices meet
-    // edge to edge: a ray exactly along that seam may slip between them by rounding.
-    const engine::Vector2 centres[] = {FaceLayout::LeftEye,   FaceLayout::RightEye,   FaceLayout::NoseTip,
-                                       FaceLayout::Lips - engine::Vector2(0.f, 0.01f),
+    const engine::Vector2 centres[] = {FaceLayout::LeftEye,   FaceLayout::RightEye,   FaceLayout::NoseTip, FaceLayout::Lips,
                                        FaceLayout::LeftCheek, FaceLayout::RightCheek, FaceLayout::Chin,
                                        engine::Vector2(0.5f, FaceLayout::BrowV)};
     for (int lookIndex : {0, 1, 2, 7})

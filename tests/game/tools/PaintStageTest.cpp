@@ -1,7 +1,12 @@
 #include "engine/render3d/Material.h"
 #include "engine/render3d/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/character/CharacterControls.h"
 #include "game/core/GameConst.h"
+#include "game/tools/eyemakeup/DiyEyeMakeUp.h"
 #include "game/tools/eyemakeup/EyeLiner.h"
 #include "game/tools/eyemakeup/EyeMakeUp.h"
 #include "game/tools/facemask/FaceMask.h"
@@ -148,4 +153,60 @@ TEST(PaintStage, EachToolIsPaintedByTouchToCompletion)
         c.face(*tool, *stage->Customer());
     }
 }
+// DIY make-up, switched on for these runs only. A touch that begins on the interface (a tap on
+// the brush menu) only takes the brush out: its release ends nothing. The player's run (a brush
+// and a shade from the menu, a hold until the bar has filled, one stroke over a lid) paints the
+// skin the face shows, and that stroke's lift completes the step once.
+TEST(PaintStage, DiyMakeUpCompletesOnTheLiftOfAStrokeNotOfAMenuTap)
+{
+    struct DiyOn
+    {
+        DiyOn() { GameConst::DiyMakeUpEnabled = true; }
+        ~DiyOn() { GameConst::DiyMakeUpEnabled = false; }
+    } on;
+    {
+        engine::TestWorld world(11);
+        ToolStage* stage = stage_support::Play({ToolType::Tool2}, false);
+        DiyEyeMakeUp* diy = nullptr;
+        ASSERT_TRUE(StepUntil(world, [&] { return (diy = stage_support::Shown<DiyEyeMakeUp>(*stage, ToolType::Tool2)) != nullptr; }, 120));
+        world.Step(30);
+        // The menu: a panel in the bottom left corner of the screen.
+        engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Menu");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* panel = engine::GameObject::Create<engine::RectTransform>("Brushes", canvas->GetTransform());
+        auto* rect = static_cast<engine::RectTransform*>(panel->GetTransform());
+        rect->SetAnchors(engine::Vector2(0.f), engine::Vector2(0.f));
+        rect->SetAnchoredPosition({150.f, 150.f});
+        rect->SetSizeDelta({300.f, 300.f});
+        panel->AddComponent<engine::Image>();
+        engine::Canvas::ForceUpdateCanvases();
+        stage->Finger().Press({150.f, 150.f}).Hold(5).Release();
+        world.Step(20);
+        for (const ToolStage::Event& event : stage->Events())
+            EXPECT_NE(event.name, "tool_completed");
+        EXPECT_FALSE(diy->isBrushOnScreen);
+    }
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool2});
+    DiyEyeMakeUp* diy = nullptr;
+    ASSERT_TRUE(StepUntil(world, [&] {
+        if (!diy)
+            diy = stage_support::Shown<DiyEyeMakeUp>(*stage, ToolType::Tool2);
+        return stage->Done();
+    }));
+    ASSERT_NE(diy, nullptr);
+    int completions = 0;
+    for (const ToolStage::Event& event : stage->Events())
+        completions += event.name == "tool_completed" ? 1 : 0;
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(diy->m_NewSkinTexture && diy->m_DefaultSkinTexture);
+    int changed = 0;
+    const engine::Texture2D& painted = *diy->m_NewSkinTexture;
+    for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x)
+            changed += painted.Pixels().GetPixel32(x, y).r != diy->m_DefaultSkinTexture->Pixels().GetPixel32(x, y).r ? 1 : 0;
+    EXPECT_GT(changed, 100) << "the stroke's paint stays in the skin";
+}
+
 } // namespace

@@ -33,7 +33,9 @@ namespace
 // follows (clamp01(10 dt) of a 0.02 s physics step, or of a 1/30 s frame for the frame tools).
 constexpr float kEyeFeel = 0.011f * 0.2f;
 constexpr float kFaceMaskFeel = 0.0125f * 0.2f;
-constexpr float kDiyFeel = 0.0125f / 3.f;
+// The DIY brush tilts toward its look target as it goes, which swings its tip: aimed at half
+// the gain, so the tip settles instead of swinging about the aim.
+constexpr float kDiyFeel = 0.0125f / 1.5f;
 constexpr float kLipStickFeel = 0.003f / 3.f;
 constexpr float kHairFeel = 0.011f / 3.f;
 // The hair: rows this many pixels apart, and the sideways flick that sets her turning.
@@ -284,16 +286,17 @@ void DiyPlayer::Play(const StageView& view, engine::TouchScript& finger)
     }
     // Over the left eye's lid, held still until the bar has filled and gone.
     const Vector2 start = FaceMap::ToScreen(view, Vector2(FaceLayout::LeftEye.x - 0.07f, FaceLayout::LeftEye.y + 0.035f));
+    // The bar shows from the press and goes once it has filled, on the way or held there.
+    const engine::GameObject* bar = brush->m_ProgressBar ? brush->m_ProgressBar->GetGameObject() : nullptr;
+    m_BarSeen = m_BarSeen || (bar && bar->ActiveSelf());
     if (Phase() == "to_target")
     {
         if (Steer(view, finger, tip, start, kDiyFeel) < 4.f)
             SetPhase("hold");
         return;
     }
-    const engine::GameObject* bar = brush->m_ProgressBar ? brush->m_ProgressBar->GetGameObject() : nullptr;
     if (Phase() == "hold")
     {
-        m_BarSeen = m_BarSeen || (bar && bar->ActiveSelf());
         if (m_BarSeen && bar && !bar->ActiveSelf())
         {
             SetPhase("stroke");
