@@ -144,15 +144,24 @@ TEST_F(WordGameAppTest, AKillAfterTheFirstWordIsSavedLeavesThatWordOnTheRelaunch
 
     const json save = Save();
     ASSERT_TRUE(save.is_object());
-    const json& level = save["save"]["levels"][0];
+    // The phone opens into the next level (1) before the review starts level 3.
+    std::string id;
+    for (const json& line : Named(before, "word_level_start"))
+        if (line["level"] == 3)
+            id = line["id"];
+    json level;
+    for (const json& entry : save["save"]["levels"])
+        if (entry["id"] == id)
+            level = entry;
     EXPECT_EQ(level["data"]["found_words"], json::array({firstWord}));
 
     const fs::path again = folder / "relaunched.jsonl";
-    ASSERT_EQ(Wait(Launch({"--word-level", "3", "--word-play", "0", "--frames", "20"}, again)), 0);
+    ASSERT_EQ(Wait(Launch({"--word-level", "3", "--word-play", "0", "--frames", "60"}, again)), 0);
     const std::vector<json> lines = Read(again);
     const auto start = Named(lines, "word_level_start");
-    ASSERT_EQ(start.size(), 1u);
-    EXPECT_EQ(start[0]["found"], 1); // shown from the stored progress at once
+    ASSERT_EQ(start.size(), 2u);
+    EXPECT_EQ(start[1]["level"], 3);
+    EXPECT_EQ(start[1]["found"], 1); // shown from the stored progress at once
     EXPECT_TRUE(Named(lines, "coins").empty());
     EXPECT_EQ(Save()["save"]["coins"], save["save"]["coins"]);
 }

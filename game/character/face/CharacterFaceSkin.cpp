@@ -83,6 +83,14 @@ void CharacterFaceSkin::SetFaceExpresstions(float value)
     }
 }
 
+bool CharacterFaceSkin::ReceiveMessage(std::string_view method, const std::any& /*argument*/)
+{
+    if (method != "TempSmile")
+        return false;
+    TempSmile();
+    return true;
+}
+
 void CharacterFaceSkin::TempSmile()
 {
     if (m_IsHairSprayAppliedOnFace)

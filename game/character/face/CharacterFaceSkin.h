@@ -56,6 +56,9 @@ public:
     void AnimateMouth();
     void SetMouthCloseState(float state);
 
+    // Answers "TempSmile" (the word game's happy message to the customer's model).
+    bool ReceiveMessage(std::string_view method, const std::any& argument) override;
+
     void OnEnable() override;
     void Start() override;
     void RemapReferences(const engine::ReferenceRemap& remap) override;

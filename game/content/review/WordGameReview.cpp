@@ -46,18 +46,30 @@ void WordGameReview::Start()
         Finish();
         return;
     }
-    const int level = m_Options.level > 0 ? m_Options.level : game->LastCompletedLevelNumber() + 1;
-    game->StartLevel(level);
-    if (!game->CurrentActiveLevel())
+    // Opened as the salon opens it: the phone grows into the next level.
+    engine::Ref<WordGameReview> self(this);
+    game->ShowGame([self] {
+        if (self)
+            self->Finish();
+    });
+}
+
+// Once the phone has opened: the asked-for level in place of the next one.
+void WordGameReview::StartAskedLevel(Lexicrest::LC_GameController& game)
+{
+    const int level = m_Options.level > 0 ? m_Options.level : game.LastCompletedLevelNumber() + 1;
+    if (!game.CurrentActiveLevel() || game.CurrentActiveLevel()->levelData->GameLevelNumber != level)
+        game.StartLevel(level);
+    if (!game.CurrentActiveLevel())
     {
         engine::Debug::LogError("[WordGameReview] Level " + std::to_string(level) + " cannot be started");
         Finish();
         return;
     }
-    m_StartPack = game->CurrentActiveLevel()->levelData->PackIndex;
+    m_StartPack = game.CurrentActiveLevel()->levelData->PackIndex;
     m_LevelsStarted = 1;
-    if (WrenfieldGames::LC_ScreenManager* screens = WrenfieldGames::LC_ScreenManager::Instance())
-        screens->Show("game");
+    m_IdleFrames = 0;
+    m_Phase = Phase::Words;
 }
 
 void WordGameReview::Finish()
@@ -79,6 +91,15 @@ void WordGameReview::Update()
     Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance();
     auto* popups = WrenfieldGames::LC_PopupManager::Instance();
     auto* popup = popups ? dynamic_cast<Lexicrest::LevelCompletePopup*>(popups->GetPopupById("level_complete")) : nullptr;
+    if (m_Phase == Phase::Opening)
+    {
+        auto* screens = WrenfieldGames::LC_ScreenManager::Instance();
+        if (game && screens && screens->CurrentScreenId() == "game" && game->CurrentActiveLevel())
+            StartAskedLevel(*game);
+        else if (++m_IdleFrames > 30 * 10)
+            Finish();
+        return;
+    }
     if (!game || !game->CurrentActiveLevel())
     {
         Finish();
@@ -149,6 +170,7 @@ void WordGameReview::Update()
                 m_Player.SpellWord(*word, false);
         Finish();
         return;
+    case Phase::Opening:
     case Phase::Done:
         return;
     }

@@ -3,6 +3,11 @@
 #include "game/content/review/WordPlayer.h"
 #include "game/content/review/WordReviewOptions.h"
 
+namespace Lexicrest
+{
+class LC_GameController;
+}
+
 // The word game's review aid: makes the word game from "Lexicrest" as the salon will, starts the
 // level asked for on the game screen and has the WordPlayer play it by touch as the options say.
 // When the play is over (and no finger is held) it asks the app to stop.
@@ -23,8 +28,10 @@ public:
     void Update() override;
 
 private:
+    void StartAskedLevel(Lexicrest::LC_GameController& game);
     enum class Phase
     {
+        Opening, // the phone opens into the next level
         Words,
         Popup,
         Hint,
@@ -35,7 +42,7 @@ private:
 
     WordReviewOptions m_Options;
     WordPlayer m_Player;
-    Phase m_Phase = Phase::Words;
+    Phase m_Phase = Phase::Opening;
     int m_WordsSpelled = 0;
     int m_StartPack = -1;
     int m_LevelsStarted = 0;

@@ -8,6 +8,24 @@
 #include "engine/render3d/AnimatorController.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/Material.h"
+#include "engine/render3d/MeshFilter.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/platform/BuiltinShaders.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/MeshBuilder.h"
+#include "game/wordgame/lists/LevelPreviewText.h"
+#include "game/wordgame/lists/ListItems.h"
+#include "game/wordgame/phone/LivePictureUI.h"
+#include "game/wordgame/phone/PhoneTransitionUI.h"
+#include "game/wordgame/tutorial/TutorialCompletePopup.h"
+#include "game/wordgame/tutorial/TutorialLetterWheel.h"
+#include "game/wordgame/ui/UIAnimation.h"
 #include "engine/render3d/ParticleSystem.h"
 #include "engine/render3d/ParticleSystemRenderer.h"
 #include "engine/render3d/Shader.h"
@@ -212,16 +230,17 @@ struct GameScreenParts
     Lexicrest::LetterWheel* wheel = nullptr;
     Lexicrest::SelectedLetters* selected = nullptr;
     Lexicrest::ExtraWords* extraWords = nullptr;
+    Lexicrest::LivePictureUI* livePicture = nullptr;
 };
+
+GameObject* BuildTutorialHand(RectTransform* wheelRect, Lexicrest::LetterWheel& wheel);
+Lexicrest::LivePictureUI* BuildLivePicture(RectTransform* parent, Vector2 position, float size);
+Lexicrest::BackgroundUI* ThemedBackground(const std::string& name, RectTransform* parent, Lexicrest::LC_UIController& ui,
+                                          std::shared_ptr<engine::Sprite> tile, float size, float alpha);
 
 void BuildTopBar(RectTransform* screen, Lexicrest::LC_UIController& ui, Lexicrest::LC_CoinController& coins)
 {
     RectTransform* bar = Rect("TopBar", screen, {0.f, -95.f}, {1080.f, 170.f}, {0.5f, 1.f});
-    RectTransform* close = Rect("Close", bar, {-460.f, 0.f}, {110.f, 110.f});
-    ui.buttonsBackgroundImages.emplace_back(ImageOn(close, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
-    ButtonOn(close, Action::None);
-    Add<Lexicrest::LC_HideGameButton>(close);
-    ImageOn(Rect("Icon", close, {0.f, 0.f}, {70.f, 70.f}), WordGameIcons::Close());
     RectTransform* home = Rect("Home", bar, {-330.f, 0.f}, {110.f, 110.f});
     ui.buttonsBackgroundImages.emplace_back(ImageOn(home, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
     ButtonOn(home, Action::ShowHomeScreen);
@@ -230,6 +249,7 @@ void BuildTopBar(RectTransform* screen, Lexicrest::LC_UIController& ui, Lexicres
 
     RectTransform* counter = Rect("Coins", bar, {355.f, 0.f}, {300.f, 96.f});
     coins.backgroundBar = ImageOn(counter, WordGameThemes::Get("mint")->scoreBackgroundSprite);
+    ui.topBarCoin = counter->GetGameObject();
     RectTransform* icon = Rect("CoinIcon", counter, {-120.f, 0.f}, {96.f, 96.f});
     ImageOn(icon, WordGameIcons::Coin());
     coins.animateTo = icon;
@@ -241,17 +261,7 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
 {
     GameScreenParts parts;
     // A themed backdrop with soft dots.
-    RectTransform* backdrop = Stretch("Background", screen);
-    auto* background = Add<Lexicrest::BackgroundUI>(backdrop);
-    background->backgroundImage = ImageOn(backdrop, nullptr, Color(0.95f, 0.9f, 0.92f));
-    RectTransform* pattern = Stretch("Pattern", backdrop);
-    background->patternContainer = pattern;
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 4; ++col)
-            ImageOn(Rect("Dot", pattern, {-405.f + 270.f * float(col) + (row % 2) * 135.f, -800.f + 320.f * float(row)},
-                         {46.f, 46.f}),
-                    WordGameIcons::Disc(), Color(1.f, 1.f, 1.f, 0.35f));
-    ui.backgroundImages.emplace_back(background);
+    ThemedBackground("Background", screen, ui, WordGameIcons::Disc(), 46.f, 0.35f);
 
     BuildTopBar(screen, ui, coins);
 
@@ -295,6 +305,8 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     parts.wheel->normalTextColor = kInk;
     parts.wheel->selectedTextColor = Color::white;
     parts.wheel->scaleInfos = {{3, 1.15f, 520.f}, {4, 1.1f, 560.f}, {5, 1.0f, 600.f}, {6, 0.95f, 620.f}, {7, 0.9f, 640.f}};
+    ui.letterWheelTutorial = BuildTutorialHand(wheelRect, *parts.wheel);
+    parts.livePicture = BuildLivePicture(screen, {370.f, 640.f}, 260.f);
 
     // The extra-words counter, left of the box.
     RectTransform* extra = Rect("ExtraWords", screen, {-420.f, -220.f}, {130.f, 130.f});
@@ -491,6 +503,431 @@ WrenfieldGames::Popup* BuildNotEnoughCoinsPopup(RectTransform* parent)
     root->GetGameObject()->SetActive(false);
     return popup;
 }
+// ---------------------------------------------------------------------------------------------
+// The shell: the shared backdrop and top bar, home, the pack and level lists, the phone, the
+// tutorial's hand and popup, and the customer's live picture.
+
+// A themed backdrop with tiles drifting across it.
+Lexicrest::BackgroundUI* ThemedBackground(const std::string& name, RectTransform* parent, Lexicrest::LC_UIController& ui,
+                                          std::shared_ptr<engine::Sprite> tile, float size, float alpha)
+{
+    RectTransform* backdrop = Stretch(name, parent);
+    auto* background = Add<Lexicrest::BackgroundUI>(backdrop);
+    background->backgroundImage = ImageOn(backdrop, nullptr, Color(0.95f, 0.9f, 0.92f));
+    RectTransform* pattern = Stretch("Pattern", backdrop);
+    background->patternContainer = pattern;
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 4; ++col)
+            ImageOn(Rect("Tile", pattern, {-405.f + 270.f * float(col) + (row % 2) * 135.f, -800.f + 320.f * float(row)},
+                         {size, size}),
+                    tile, Color(1.f, 1.f, 1.f, alpha));
+    ui.backgroundImages.emplace_back(background);
+    return background;
+}
+
+// Back, and the pack and category texts of the level list, over every screen.
+void BuildSharedTopBar(RectTransform* main, Lexicrest::LC_UIController& ui)
+{
+    RectTransform* bar = Rect("SharedTopBar", main, {0.f, -95.f}, {1080.f, 170.f}, {0.5f, 1.f});
+    RectTransform* back = Rect("Back", bar, {-460.f, 0.f}, {110.f, 110.f});
+    ui.buttonsBackgroundImages.emplace_back(ImageOn(back, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
+    ButtonOn(back, Action::ScreenBack);
+    ImageOn(Rect("Icon", back, {0.f, 0.f}, {72.f, 72.f}), WordGameIcons::BackArrow());
+    Add<engine::CanvasGroup>(back);
+    ui.topBarBackButton = back->GetGameObject();
+    for (auto [name, y, size, target] : {std::tuple{"Pack", 22.f, 58, &ui.topBarPackText},
+                                         std::tuple{"Category", -38.f, 40, &ui.topBarCategoryText}})
+    {
+        RectTransform* rect = Rect(name, bar, {40.f, y}, {760.f, 64.f});
+        *target = TextOn(rect, "", size, kInk);
+        Add<engine::CanvasGroup>(rect)->SetAlpha(0.f);
+    }
+}
+
+void BuildHomeScreen(RectTransform* screen, Lexicrest::LC_UIController& ui)
+{
+    RectTransform* close = Rect("Close", screen, {-95.f, -95.f}, {110.f, 110.f}, {1.f, 1.f});
+    ui.buttonsBackgroundImages.emplace_back(ImageOn(close, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
+    ButtonOn(close, Action::None);
+    Add<Lexicrest::LC_HideGameButton>(close);
+    ImageOn(Rect("Icon", close, {0.f, 0.f}, {70.f, 70.f}), WordGameIcons::Close());
+
+    RectTransform* title = Rect("Title", screen, {0.f, 520.f}, {900.f, 360.f});
+    ImageOn(Rect("Badge", title, {0.f, 60.f}, {300.f, 300.f}), WordGameIcons::ScreenTitle());
+    TextOn(Rect("Name", title, {0.f, -140.f}, {900.f, 140.f}), "LEXICREST", 120, kInk);
+
+    RectTransform* points = Rect("Points", screen, {0.f, 130.f}, {420.f, 120.f});
+    ImageOn(points, WordGameIcons::Panel(), Color(1.f, 1.f, 1.f, 0.9f));
+    ImageOn(Rect("Brain", points, {-130.f, 0.f}, {100.f, 100.f}), WordGameIcons::Brain());
+    ui.gamePointsText = TextOn(Rect("Amount", points, {50.f, 0.f}, {260.f, 100.f}), "0", 64, kInk);
+
+    RectTransform* play = Rect("PlayButton", screen, {0.f, -200.f}, {700.f, 190.f});
+    ui.mainScreenPlayButton = ImageOn(play, WordGameThemes::Get("mint")->nextButtonBgSprite, Color::white, true);
+    ButtonOn(play, Action::PlayFromHome);
+    ui.playButton = play->GetGameObject();
+    ui.playButtonText = TextOn(Stretch("Label", play), "PLAY LEVEL 1", 72, Color::white);
+
+    RectTransform* levels = Rect("LevelsButton", screen, {0.f, -440.f}, {520.f, 150.f});
+    ui.buttonsBackgroundImages.emplace_back(ImageOn(levels, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
+    ButtonOn(levels, Action::ShowPacks);
+    TextOn(Stretch("Label", levels), "LEVELS", 64, Color::white);
+}
+
+// A clipped vertical scroll view; returns its content, which grows with its children.
+RectTransform* ScrollList(RectTransform* screen, Vector2 position, Vector2 size, float spacing)
+{
+    RectTransform* view = Rect("Scroll", screen, position, size);
+    view->GetGameObject()->AddComponent<engine::RectMask2D>();
+    ImageOn(view, nullptr, Color(1.f, 1.f, 1.f, 0.f), true); // takes the drags between the rows
+    auto* content = RectTransform::From(GameObject::Create<RectTransform>("Content", view->GetTransform())->GetTransform());
+    content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    content->SetPivot({0.5f, 1.f});
+    content->SetAnchoredPosition({0.f, 0.f});
+    content->SetSizeDelta({0.f, 0.f});
+    auto* layout = content->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildControlHeight(true);
+    layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    auto* fitter = content->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    return content;
+}
+
+void PreferredHeight(RectTransform* rect, float height)
+{
+    rect->GetGameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
+}
+
+Lexicrest::CategoryItemUI* BuildCategoryItemTemplate(RectTransform* templates)
+{
+    RectTransform* rect = Rect("CategoryItem", templates, {0.f, 0.f}, {900.f, 150.f});
+    PreferredHeight(rect, 150.f);
+    ImageOn(rect, WordGameIcons::Panel(), Color(1.f, 1.f, 1.f, 0.95f), true);
+    Add<engine::Button>(rect);
+    auto* item = Add<Lexicrest::CategoryItemUI>(rect);
+    item->categoryNameText = TextOn(Rect("Name", rect, {-80.f, 26.f}, {640.f, 64.f}), "", 50, kInk, true,
+                                    engine::TextAnchor::MiddleLeft);
+    item->numberOfLevelsText = TextOn(Rect("Levels", rect, {-80.f, -34.f}, {640.f, 50.f}), "", 36,
+                                      Color(0.45f, 0.42f, 0.5f), false, engine::TextAnchor::MiddleLeft);
+    const Vector2 mark(370.f, 0.f), markSize(100.f, 100.f);
+    RectTransform* play = Rect("Play", rect, mark, markSize);
+    ImageOn(play, WordGameIcons::Play());
+    item->playIcon = play->GetGameObject();
+    RectTransform* locked = Rect("Locked", rect, mark, markSize);
+    ImageOn(locked, WordGameIcons::Disc(), Color(0.62f, 0.6f, 0.66f));
+    ImageOn(Rect("Icon", locked, {0.f, 0.f}, {70.f, 70.f}), WordGameIcons::Lock());
+    item->lockedIcon = locked->GetGameObject();
+    RectTransform* done = Rect("Completed", rect, mark, markSize);
+    ImageOn(done, WordGameIcons::Check());
+    item->completedIcon = done->GetGameObject();
+    return item;
+}
+
+Lexicrest::PackItemUI* BuildPackItemTemplate(RectTransform* templates)
+{
+    RectTransform* rect = Rect("PackItem", templates, {0.f, 0.f}, {940.f, 200.f});
+    auto* layout = Add<engine::VerticalLayoutGroup>(rect);
+    layout->SetSpacing(14.f);
+    layout->SetChildControlHeight(true);
+    layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    auto* item = Add<Lexicrest::PackItemUI>(rect);
+    RectTransform* header = Rect("Header", rect, {0.f, 0.f}, {940.f, 110.f});
+    PreferredHeight(header, 110.f);
+    ImageOn(header, WordGameThemes::Get("mint")->nextButtonBgSprite);
+    item->displayNameText = TextOn(Stretch("Name", header), "", 60, Color::white);
+    RectTransform* categories = Rect("Categories", rect, {0.f, 0.f}, {940.f, 0.f});
+    auto* list = Add<engine::VerticalLayoutGroup>(categories);
+    list->SetSpacing(12.f);
+    list->SetChildControlHeight(true);
+    list->SetChildControlWidth(true);
+    list->SetChildForceExpandHeight(false);
+    list->SetPadding(engine::RectOffset(20, 20, 0, 0));
+    item->categoryListContainer = categories;
+    return item;
+}
+
+Lexicrest::LevelItemUI* BuildLevelItemTemplate(RectTransform* templates)
+{
+    RectTransform* rect = Rect("LevelItem", templates, {0.f, 0.f}, {280.f, 300.f});
+    Image* tile = ImageOn(rect, WordGameIcons::Panel(), Color::white, true);
+    Add<engine::Button>(rect);
+    auto* item = Add<Lexicrest::LevelItemUI>(rect);
+    item->coloredGraphics.emplace_back(tile);
+    item->displayNameText = TextOn(Rect("Name", rect, {0.f, 108.f}, {260.f, 60.f}), "", 40, kInk);
+    RectTransform* disc = Rect("Disc", rect, {0.f, -30.f}, {200.f, 200.f});
+    ImageOn(disc, WordGameIcons::Disc(), Color(1.f, 1.f, 1.f, 0.85f));
+    RectTransform* preview = Rect("Preview", rect, {0.f, -30.f}, {200.f, 200.f});
+    auto* letters = Add<Lexicrest::LevelPreviewText>(preview);
+    letters->SetFont(BoldFont());
+    letters->SetFontSize(34);
+    letters->SetColor(kInk);
+    letters->SetAlignment(engine::TextAnchor::MiddleCenter);
+    letters->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    letters->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+    letters->SetRaycastTarget(false);
+    letters->SetRadius(60.f);
+    item->levelPreview = letters;
+    item->letterPreviewSettings = {{3, 48.f, 40, -30.f}, {4, 56.f, 38, -30.f}, {5, 62.f, 36, -30.f},
+                                   {6, 66.f, 34, -30.f}, {7, 70.f, 30, -30.f}};
+    RectTransform* locked = Rect("Locked", rect, {0.f, -30.f}, {140.f, 140.f});
+    ImageOn(locked, WordGameIcons::Lock(), Color(0.55f, 0.52f, 0.6f));
+    item->lockedIndicator = locked->GetGameObject();
+    // The next level to play pulses: both axes swing up and back, after a short rest.
+    item->currentLevelAnimationId = "current_level";
+    for (auto type : {Lexicrest::UIAnimation::Type::ScaleX, Lexicrest::UIAnimation::Type::ScaleY})
+    {
+        auto* pulse = Add<Lexicrest::UIAnimation>(rect);
+        pulse->id = item->currentLevelAnimationId;
+        pulse->type = type;
+        pulse->loopType = Lexicrest::UIAnimation::LoopType::Reverse;
+        pulse->style = Lexicrest::UIAnimation::Style::EaseOut;
+        pulse->duration = 0.5f;
+        pulse->startDelay = 0.3f;
+        pulse->fromValue = 1.f;
+        pulse->toValue = 1.08f;
+    }
+    return item;
+}
+
+void BuildPackScreen(RectTransform* screen, RectTransform* templates, Lexicrest::LC_UIController& ui)
+{
+    ui.packItemUI = BuildPackItemTemplate(templates);
+    ui.categoryItemUI = BuildCategoryItemTemplate(templates);
+    ui.packListContainer = ScrollList(screen, {0.f, -90.f}, {960.f, 1560.f}, 40.f);
+}
+
+void BuildLevelScreen(RectTransform* screen, RectTransform* templates, Lexicrest::LC_UIController& ui)
+{
+    ui.levelItemUI = BuildLevelItemTemplate(templates);
+    RectTransform* content = ScrollList(screen, {0.f, -90.f}, {960.f, 1560.f}, 0.f);
+    // The grid lays out the items itself; the list's column only sizes it.
+    content->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>()->SetEnabled(false);
+    auto* grid = content->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({280.f, 300.f});
+    grid->SetSpacing({36.f, 36.f});
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    grid->SetPadding(engine::RectOffset(0, 0, 30, 30));
+    ui.levelListContainer = content;
+}
+
+// A rounded slab in canvas units, its front facing the word game's camera: the body in
+// sub-mesh 0, the screen (uv over its whole face) in sub-mesh 1.
+std::shared_ptr<engine::Mesh> PhoneMesh(Vector2 half, float radius, float depth, Vector2 screenHalf)
+{
+    MeshBuilder builder;
+    std::vector<Vector2> outline;
+    constexpr int kCorner = 8;
+    const Vector2 corners[] = {{half.x - radius, half.y - radius}, {-half.x + radius, half.y - radius},
+                               {-half.x + radius, -half.y + radius}, {half.x - radius, -half.y + radius}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kCorner; ++i)
+        {
+            const float angle = (float(c) + float(i) / kCorner) * 1.5707963f;
+            outline.push_back(corners[c] + Vector2(std::cos(angle), std::sin(angle)) * radius);
+        }
+    const engine::Vector3 front(0.f, 0.f, -1.f), back(0.f, 0.f, 1.f);
+    const int frontCentre = builder.AddVertex({0.f, 0.f, -depth / 2.f});
+    const int backCentre = builder.AddVertex({0.f, 0.f, depth / 2.f});
+    const int n = int(outline.size());
+    std::vector<int> frontRing, backRing;
+    for (const Vector2& p : outline)
+    {
+        frontRing.push_back(builder.AddVertex({p.x, p.y, -depth / 2.f}));
+        backRing.push_back(builder.AddVertex({p.x, p.y, depth / 2.f}));
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        const int j = (i + 1) % n;
+        builder.AddTriangleFacing(frontCentre, frontRing[size_t(i)], frontRing[size_t(j)], front);
+        builder.AddTriangleFacing(backCentre, backRing[size_t(i)], backRing[size_t(j)], back);
+        const Vector2 mid = (outline[size_t(i)] + outline[size_t(j)]) * 0.5f;
+        builder.AddQuadFacing(frontRing[size_t(i)], frontRing[size_t(j)], backRing[size_t(j)], backRing[size_t(i)],
+                              engine::Vector3(mid.x, mid.y, 0.f));
+    }
+    builder.SetSubMesh(1);
+    const float z = -depth / 2.f - 1.f;
+    const int a = builder.AddVertex({-screenHalf.x, -screenHalf.y, z}, {0.f, 0.f});
+    const int b = builder.AddVertex({screenHalf.x, -screenHalf.y, z}, {1.f, 0.f});
+    const int c = builder.AddVertex({screenHalf.x, screenHalf.y, z}, {1.f, 1.f});
+    const int d = builder.AddVertex({-screenHalf.x, screenHalf.y, z}, {0.f, 1.f});
+    builder.AddQuadFacing(a, b, c, d, front);
+    return builder.Build("Phone");
+}
+
+std::shared_ptr<engine::AnimationClip> PhoneClip(const char* name, float length,
+                                                 std::initializer_list<std::pair<const char*, engine::AnimationCurve>> curves,
+                                                 std::initializer_list<std::pair<float, const char*>> events)
+{
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    for (const auto& [property, curve] : curves)
+        clip->SetCurve("", engine::AnimationBindingType::Transform, property, curve);
+    for (const auto& [time, function] : events)
+        clip->AddEvent({time, function, {}});
+    clip->SetLength(length);
+    return clip;
+}
+
+// Three states on layer 0, each clip with only the events its operation listens to.
+std::shared_ptr<engine::AnimatorController> PhoneController()
+{
+    using Curve = engine::AnimationCurve;
+    auto controller = std::make_shared<engine::AnimatorController>("Phone");
+    controller->AddState(0, "Idle", 1.f, true);
+    // Rises from below, turns to face the view and grows until the screen fills it.
+    const float open = 0.8f;
+    controller->AddState(0, Lexicrest::PhoneTransitionUI::OpenState, open, false,
+                         PhoneClip(Lexicrest::PhoneTransitionUI::OpenState, open,
+                                   {{"localPosition.y", Curve({{0.f, -1250.f}, {0.45f, -120.f}, {open, 0.f}})},
+                                    {"localEulerAngles.x", Curve({{0.f, 55.f}, {0.45f, 12.f}, {open, 0.f}})},
+                                    {"localEulerAngles.z", Curve({{0.f, -14.f}, {0.45f, -3.f}, {open, 0.f}})},
+                                    {"localScale.x", Curve({{0.f, 0.3f}, {0.45f, 0.55f}, {open, 1.f}})},
+                                    {"localScale.y", Curve({{0.f, 0.3f}, {0.45f, 0.55f}, {open, 1.f}})},
+                                    {"localScale.z", Curve({{0.f, 0.3f}, {0.45f, 0.55f}, {open, 1.f}})}},
+                                   {{open, "AnimationFinishedCallback"}}));
+    // Shrinks away, dropping back out of the view.
+    const float close = 0.6f;
+    controller->AddState(0, Lexicrest::PhoneTransitionUI::CloseState, close, false,
+                         PhoneClip(Lexicrest::PhoneTransitionUI::CloseState, close,
+                                   {{"localPosition.y", Curve({{0.f, 0.f}, {0.25f, -100.f}, {close, -1250.f}})},
+                                    {"localEulerAngles.x", Curve({{0.f, 0.f}, {close, 55.f}})},
+                                    {"localScale.x", Curve({{0.f, 1.f}, {0.25f, 0.55f}, {close, 0.3f}})},
+                                    {"localScale.y", Curve({{0.f, 1.f}, {0.25f, 0.55f}, {close, 0.3f}})},
+                                    {"localScale.z", Curve({{0.f, 1.f}, {0.25f, 0.55f}, {close, 0.3f}})}},
+                                   {{0.f, "AnimationStartCallback"}}));
+    // From the customer's hand, low and to the side, into the view.
+    const float grab = 1.f;
+    controller->AddState(0, Lexicrest::PhoneTransitionUI::GrabState, grab, false,
+                         PhoneClip(Lexicrest::PhoneTransitionUI::GrabState, grab,
+                                   {{"localPosition.x", Curve({{0.f, -260.f}, {0.5f, -80.f}, {grab, 0.f}})},
+                                    {"localPosition.y", Curve({{0.f, -420.f}, {0.5f, -160.f}, {grab, 0.f}})},
+                                    {"localEulerAngles.x", Curve({{0.f, 60.f}, {0.5f, 20.f}, {grab, 0.f}})},
+                                    {"localEulerAngles.y", Curve({{0.f, 15.f}, {grab, 0.f}})},
+                                    {"localScale.x", Curve({{0.f, 0.12f}, {0.5f, 0.45f}, {grab, 1.f}})},
+                                    {"localScale.y", Curve({{0.f, 0.12f}, {0.5f, 0.45f}, {grab, 1.f}})},
+                                    {"localScale.z", Curve({{0.f, 0.12f}, {0.5f, 0.45f}, {grab, 1.f}})}},
+                                   {{0.15f, "AnimationReachedTargetCallback"}, {grab, "AnimationFinishedCallback"}}));
+    controller->SetDefaultState(0, "Idle");
+    return controller;
+}
+
+Lexicrest::PhoneTransitionUI* BuildPhone(RectTransform* root)
+{
+    const int layer = engine::LayerMask::NameToLayer("UI");
+    RectTransform* phone = Rect("Phone", root, {0.f, -1250.f}, {0.f, 0.f});
+    phone->SetLocalPosition({0.f, -1250.f, -300.f});
+    phone->SetLocalScale(engine::Vector3(0.3f));
+    GameObject* model = GameObject::Create("Model", phone->GetTransform());
+    model->SetLayer(layer);
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(PhoneMesh({600.f, 1090.f}, 110.f, 70.f, {555.f, 1010.f}));
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    auto body = std::make_shared<engine::Material>(engine::Shader::Find(engine::BuiltinShaders::Unlit));
+    body->SetName("PhoneBody");
+    body->SetColor("_Color", Color(0.16f, 0.15f, 0.2f));
+    auto screen = std::make_shared<engine::Material>(engine::Shader::Find(engine::BuiltinShaders::PhoneScreen));
+    screen->SetName("PhoneScreen");
+    screen->SetColor("_Color", Color(0.95f, 0.9f, 0.92f));
+    screen->SetTexture("_PatternTex", WordGameIcons::ScreenPattern()->GetTexture());
+    screen->SetColor("_PatternColor", Color::white);
+    screen->SetTexture("_TitleTex", WordGameIcons::ScreenTitle()->GetTexture());
+    screen->SetColor("_TitleColor", Color::white);
+    renderer->SetSharedMaterials({body, screen});
+    auto* animator = phone->GetGameObject()->AddComponent<engine::Animator>();
+    animator->SetController(PhoneController());
+    auto* transition = Add<Lexicrest::PhoneTransitionUI>(phone);
+    transition->animator = animator;
+    transition->phoneRenderer = renderer;
+    return transition;
+}
+
+// The customer's picture in a rounded frame with hearts rising from it; the frame starts hidden.
+Lexicrest::LivePictureUI* BuildLivePicture(RectTransform* parent, Vector2 position, float size)
+{
+    RectTransform* holder = Rect("LivePicture", parent, position, {size, size});
+    auto* picture = Add<Lexicrest::LivePictureUI>(holder);
+    RectTransform* frame = Stretch("Frame", holder);
+    ImageOn(frame, WordGameIcons::Panel(), Color::white);
+    RectTransform* inner = Stretch("Picture", frame);
+    inner->SetSizeDelta({-24.f, -24.f});
+    inner->GetGameObject()->AddComponent<engine::RectMask2D>();
+    picture->image = Add<engine::RawImage>(Stretch("Image", inner));
+    picture->image->SetRaycastTarget(false);
+    picture->containerRectTransform = frame;
+    RectTransform* hearts = Rect("Hearts", frame, {0.f, size * 0.4f}, {10.f, 10.f});
+    hearts->GetGameObject()->SetLayer(engine::LayerMask::NameToLayer("UI"));
+    auto* system = hearts->GetGameObject()->AddComponent<engine::ParticleSystem>();
+    system->Main().startLifetime = engine::MinMaxFloat(0.9f, 1.3f);
+    system->Main().startSpeed = engine::MinMaxFloat(120.f, 200.f);
+    system->Main().startSize = engine::MinMaxFloat(28.f, 44.f);
+    system->Main().duration = 2.f;
+    system->Emission().rateOverTime = 5.f;
+    system->Shape().angle = 30.f;
+    system->Shape().radius = size * 0.3f;
+    hearts->SetLocalRotation(engine::Quaternion(glm::radians(engine::Vector3(-90.f, 0.f, 0.f))));
+    auto* heartRenderer = hearts->GetGameObject()->AddComponent<engine::ParticleSystemRenderer>();
+    auto heartMaterial = std::make_shared<engine::Material>(engine::Shader::Find("Particles/Standard"));
+    heartMaterial->SetMainTexture(WordGameIcons::Heart()->GetTexture());
+    heartRenderer->SetSharedMaterial(heartMaterial);
+    picture->heartParticles = system;
+    frame->GetGameObject()->SetActive(false);
+    return picture;
+}
+
+// The hand over the wheel: the guide line, the letter copies and the hand share the wheel's
+// centre, so the copies' local places are the hand's.
+GameObject* BuildTutorialHand(RectTransform* wheelRect, Lexicrest::LetterWheel& wheel)
+{
+    RectTransform* root = Stretch("LetterWheelTutorial", wheelRect);
+    auto* tutorial = Add<Lexicrest::TutorialLetterWheel>(root);
+    tutorial->letterWheel = &wheel;
+    RectTransform* lineRect = Rect("GuideLine", root, {0.f, 0.f}, {600.f, 600.f});
+    auto* line = Add<Lexicrest::UILine>(lineRect);
+    line->thickness = 14.f;
+    line->lineRoundness = 8;
+    line->cubicSpline = false;
+    tutorial->uILine = line;
+    tutorial->lettersContainer = Rect("Letters", root, {0.f, 0.f}, {600.f, 600.f});
+    RectTransform* hand = Rect("Hand", root, {0.f, 0.f}, {0.f, 0.f});
+    // The fingertip sits on the hand's point.
+    ImageOn(Rect("Image", hand, {46.f, -70.f}, {170.f, 170.f}), WordGameIcons::Hand());
+    tutorial->hand = hand;
+    root->GetGameObject()->SetActive(false);
+    return root->GetGameObject();
+}
+
+WrenfieldGames::Popup* BuildTutorialCompletePopup(RectTransform* parent)
+{
+    RectTransform* rect = Stretch("TutorialComplete", parent);
+    ImageOn(rect, nullptr, Color(0.f, 0.f, 0.f, 0.55f), true);
+    Add<engine::CanvasGroup>(rect);
+    auto* popup = Add<Lexicrest::TutorialCompletePopup>(rect);
+    popup->animType = WrenfieldGames::Popup::AnimType::Zoom;
+    popup->animDuration = 0.3f;
+    RectTransform* panel = Rect("Panel", rect, {0.f, 60.f}, {900.f, 1200.f});
+    ImageOn(panel, WordGameIcons::Panel(), kPaper);
+    TextOn(Rect("Title", panel, {0.f, 500.f}, {820.f, 110.f}), "WELL DONE!", 84, kInk);
+    popup->livePictureUI = BuildLivePicture(panel, {0.f, 130.f}, 460.f);
+    RectTransform* bubble = Rect("SpeechBubble", panel, {0.f, -270.f}, {780.f, 220.f});
+    ImageOn(bubble, WordGameIcons::Panel(), Color(1.f, 0.93f, 0.96f));
+    ImageOn(Rect("Tail", bubble, {0.f, 118.f}, {60.f, 60.f}), WordGameIcons::Disc(), Color(1.f, 0.93f, 0.96f));
+    TextOn(Rect("Text", bubble, {0.f, 0.f}, {720.f, 200.f}), "Thank you so much, you're a star!", 46, kInk);
+    popup->speechBubble = bubble;
+    RectTransform* back = Rect("BackToSalon", panel, {0.f, -490.f}, {640.f, 150.f});
+    ImageOn(back, WordGameThemes::Get("mint")->nextButtonBgSprite, Color::white, true);
+    ButtonOn(back, Action::TutorialBack);
+    TextOn(Stretch("Label", back), "BACK TO SALON", 60, Color::white);
+    popup->backButton = back;
+    rect->GetGameObject()->SetActive(false);
+    return popup;
+}
+
 } // namespace
 
 GameObject* LexicrestPrefab::Build(engine::Transform* parent)
@@ -534,11 +971,21 @@ GameObject* LexicrestPrefab::Build(engine::Transform* parent)
 
     RectTransform* main = Stretch("Main", root);
     ui->mainCanvasGroup = Add<engine::CanvasGroup>(main);
+    Lexicrest::BackgroundUI* backdrop = ThemedBackground("Backdrop", main, *ui, WordGameIcons::Panel(), 54.f, 0.3f);
+    ui->mainBackgroudObject = backdrop->GetGameObject();
+    backdrop->GetGameObject()->SetActive(false);
     RectTransform* screenRoot = Stretch("Screens", main);
     for (const char* id : {"main", "pack", "level", "game", "phone"})
     {
         WrenfieldGames::Screen* screen = MakeScreen(id, screenRoot);
-        if (std::string(id) == "game")
+        RectTransform* screenRect = RectTransform::From(screen->GetTransform());
+        if (std::string(id) == "main")
+            BuildHomeScreen(screenRect, *ui);
+        else if (std::string(id) == "pack")
+            BuildPackScreen(screenRect, templates, *ui);
+        else if (std::string(id) == "level")
+            BuildLevelScreen(screenRect, templates, *ui);
+        else if (std::string(id) == "game")
         {
             screen->showTransition.animate = screen->hideTransition.animate = true;
             screen->showTransition.animationDuration = screen->hideTransition.animationDuration = 0.25f;
@@ -548,9 +995,11 @@ GameObject* LexicrestPrefab::Build(engine::Transform* parent)
             game->letterWheel = parts.wheel;
             game->selectedLetters = parts.selected;
             game->extraWords = parts.extraWords;
+            game->livePictureUI = parts.livePicture;
         }
         screens->screens.emplace_back(screen);
     }
+    BuildSharedTopBar(main, *ui);
     RectTransform* flight = Stretch("FloatingWord", main);
     auto* floating = Add<Lexicrest::FloatingWordUI>(flight);
     floating->floatingLetterTemplate = BuildFloatingLetterTemplate(templates);
@@ -560,12 +1009,16 @@ GameObject* LexicrestPrefab::Build(engine::Transform* parent)
     RectTransform* popupRoot = Stretch("Popups", main);
     popups->popupInfos.push_back({"level_complete", BuildLevelCompletePopup(popupRoot)});
     popups->popupInfos.push_back({"not_enough_coins", BuildNotEnoughCoinsPopup(popupRoot)});
+    popups->popupInfos.push_back({"tutorial_complete", BuildTutorialCompletePopup(popupRoot)});
 
     RectTransform* coinFlights = Stretch("CoinFlights", main);
     coins->animationContainer = coinFlights;
     RectTransform* coin = Rect("FlyingCoin", templates, {0.f, 0.f}, {80.f, 80.f});
     ImageOn(coin, WordGameIcons::Coin());
     coins->coinTemplate = coin;
+
+    // The phone sits outside the interface, so it shows while the interface is hidden.
+    ui->phoneTransitionUI = BuildPhone(root);
 
     const WordGameCatalogue catalogue = WordGameCatalogue::Load();
     game->packInfos = catalogue.packInfos;

@@ -5,6 +5,9 @@
 #include "game/wordgame/controller/LC_GameController.h"
 #include "game/wordgame/popups/LevelCompletePopup.h"
 #include "game/wordgame/popups/Popup.h"
+#include "game/wordgame/screens/LC_ScreenManager.h"
+#include "game/wordgame/tutorial/TutorialCompletePopup.h"
+#include "game/wordgame/ui/LC_UIController.h"
 #include "game/wordgame/wheel/LetterWheel.h"
 
 void WordGameButtonAction::Awake()
@@ -66,6 +69,22 @@ void WordGameButtonAction::Run() const
     case Action::ClosePopup:
         if (auto* popup = GetGameObject()->GetComponentInParent<WrenfieldGames::Popup>())
             popup->Hide(false);
+        return;
+    case Action::PlayFromHome:
+        if (auto* ui = Lexicrest::LC_UIController::Instance())
+            ui->OnMainScreenPlayClicked();
+        return;
+    case Action::ShowPacks:
+        if (auto* screens = WrenfieldGames::LC_ScreenManager::Instance())
+            screens->Show("pack");
+        return;
+    case Action::ScreenBack:
+        if (auto* screens = WrenfieldGames::LC_ScreenManager::Instance())
+            screens->Back();
+        return;
+    case Action::TutorialBack:
+        if (auto* popup = GetGameObject()->GetComponentInParent<Lexicrest::TutorialCompletePopup>())
+            popup->OnBackClicked();
         return;
     }
 }

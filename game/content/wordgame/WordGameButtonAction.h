@@ -20,6 +20,10 @@ public:
         PlayNext,           // the level-complete popup above it
         Back,               // the level-complete popup above it
         ClosePopup,         // the popup above it, not cancelled
+        PlayFromHome,       // the home screen's "PLAY LEVEL n"
+        ShowPacks,          // the home screen's "LEVELS"
+        ScreenBack,         // the top bar's back: one screen back
+        TutorialBack,       // the tutorial-complete popup above it
     };
 
     WordGameButtonAction() = default;

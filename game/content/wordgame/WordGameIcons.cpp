@@ -292,3 +292,129 @@ std::shared_ptr<engine::Sprite> WordGameIcons::Panel()
         return Finish(p, "wordgame_panel", 36.f);
     });
 }
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Lock()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        p.Blend(kWhite, Ring({0.5f, 0.6f}, 0.17f, 0.08f));
+        p.Blend(kWhite, Box({0.24f, 0.14f}, {0.76f, 0.56f}, 0.06f));
+        p.Blend(kInk, Circle({0.5f, 0.38f}, 0.06f));
+        p.Blend(kInk, Box({0.475f, 0.22f}, {0.525f, 0.36f}, 0.02f));
+        return Finish(p, "wordgame_lock");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Check()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        p.Blend(Color(0.3f, 0.72f, 0.4f), Circle({0.5f, 0.5f}, 0.46f));
+        p.Stroke({{0.27f, 0.52f}, {0.43f, 0.35f}, {0.74f, 0.67f}}, 0.11f, kWhite);
+        return Finish(p, "wordgame_check");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Play()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        p.Blend(kWhite, Circle({0.5f, 0.5f}, 0.46f));
+        p.Blend(Color(0.98f, 0.55f, 0.3f), Triangle({0.38f, 0.27f}, {0.38f, 0.73f}, {0.74f, 0.5f}));
+        return Finish(p, "wordgame_play");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::BackArrow()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        p.Stroke({{0.56f, 0.22f}, {0.28f, 0.5f}, {0.56f, 0.78f}}, 0.13f, kWhite);
+        p.Stroke({{0.3f, 0.5f}, {0.78f, 0.5f}}, 0.13f, kWhite);
+        return Finish(p, "wordgame_back");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Hand()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        // A pointing hand, the fingertip at the top-left corner's third, outlined in ink.
+        TexturePainter p(kSize, kClear);
+        const Color skin(1.f, 0.86f, 0.74f);
+        for (const auto& [colour, grow] : {std::pair{kInk, 0.035f}, std::pair{skin, 0.f}})
+        {
+            p.Blend(colour, Box({0.36f - grow, 0.5f - grow}, {0.5f + grow, 0.95f + grow}, 0.07f + grow)); // index finger
+            p.Blend(colour, Box({0.3f - grow, 0.08f - grow}, {0.86f + grow, 0.58f + grow}, 0.14f + grow)); // palm
+            p.Blend(colour, Box({0.5f - grow, 0.42f - grow}, {0.64f + grow, 0.7f + grow}, 0.07f + grow));
+            p.Blend(colour, Box({0.64f - grow, 0.4f - grow}, {0.78f + grow, 0.66f + grow}, 0.07f + grow));
+            p.Blend(colour, Box({0.14f - grow, 0.24f - grow}, {0.4f + grow, 0.4f + grow}, 0.08f + grow)); // thumb
+        }
+        p.Blend(Color(1.f, 0.95f, 0.92f), Box({0.39f, 0.82f}, {0.47f, 0.92f}, 0.03f)); // nail
+        return Finish(p, "wordgame_hand");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Clock()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        p.Blend(kWhite, Circle({0.5f, 0.5f}, 0.46f));
+        p.Blend(Color(0.3f, 0.62f, 0.95f), Ring({0.5f, 0.5f}, 0.38f, 0.08f));
+        p.Stroke({{0.5f, 0.5f}, {0.5f, 0.76f}}, 0.07f, kInk);
+        p.Stroke({{0.5f, 0.5f}, {0.68f, 0.42f}}, 0.07f, kInk);
+        p.Blend(kInk, Circle({0.5f, 0.5f}, 0.05f));
+        return Finish(p, "wordgame_clock");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::Heart()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        TexturePainter p(kSize, kClear);
+        const Color red(1.f, 0.35f, 0.5f);
+        p.Blend(red, Circle({0.33f, 0.62f}, 0.2f));
+        p.Blend(red, Circle({0.67f, 0.62f}, 0.2f));
+        p.Blend(red, Triangle({0.14f, 0.56f}, {0.86f, 0.56f}, {0.5f, 0.12f}));
+        return Finish(p, "wordgame_heart");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::ScreenPattern()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        // Scattered letter tiles over the whole screen, white: the material tints them.
+        TexturePainter p(256, kClear);
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 5; ++col)
+            {
+                const float u = (float(col) + (row % 2 ? 0.75f : 0.25f)) / 5.f, v = (float(row) + 0.5f) / 9.f;
+                p.Blend(Color(1.f, 1.f, 1.f, 0.55f), Box({u - 0.045f, v - 0.025f}, {u + 0.045f, v + 0.025f}, 0.01f));
+            }
+        return Finish(p, "wordgame_screen_pattern");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WordGameIcons::ScreenTitle()
+{
+    static std::shared_ptr<engine::Sprite> sprite;
+    return Cached(sprite, [] {
+        // The word game's badge in the screen's upper middle: a cross of letter tiles.
+        TexturePainter p(256, kClear);
+        const Vector2 tiles[] = {{0.38f, 0.68f}, {0.5f, 0.68f}, {0.62f, 0.68f}, {0.5f, 0.61f}, {0.5f, 0.54f}, {0.62f, 0.54f}};
+        p.Blend(Color(1.f, 1.f, 1.f, 0.9f), Box({0.28f, 0.47f}, {0.72f, 0.75f}, 0.04f));
+        for (const Vector2& t : tiles)
+        {
+            p.Blend(kInk, Box({t.x - 0.05f, t.y - 0.03f}, {t.x + 0.05f, t.y + 0.03f}, 0.012f));
+            p.Blend(kWhite, Box({t.x - 0.035f, t.y - 0.018f}, {t.x + 0.035f, t.y + 0.018f}, 0.008f));
+        }
+        return Finish(p, "wordgame_screen_title");
+    });
+}

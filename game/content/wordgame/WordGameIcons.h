@@ -31,4 +31,15 @@ public:
     static std::shared_ptr<engine::Sprite> Disc();
     // A white rounded panel, sliced, tinted by its image's colour.
     static std::shared_ptr<engine::Sprite> Panel();
+    // The shell's: list marks, the top bar's back arrow, the tutorial's pointing hand, the
+    // badge's clock, the picture's hearts, and the phone screen's pattern and title layers.
+    static std::shared_ptr<engine::Sprite> Lock();
+    static std::shared_ptr<engine::Sprite> Check();
+    static std::shared_ptr<engine::Sprite> Play();
+    static std::shared_ptr<engine::Sprite> BackArrow();
+    static std::shared_ptr<engine::Sprite> Hand();
+    static std::shared_ptr<engine::Sprite> Clock();
+    static std::shared_ptr<engine::Sprite> Heart();
+    static std::shared_ptr<engine::Sprite> ScreenPattern();
+    static std::shared_ptr<engine::Sprite> ScreenTitle();
 };

@@ -16,6 +16,7 @@
 #include "game/wordgame/save/LC_SaveManager.h"
 #include "game/wordgame/screens/LC_ScreenManager.h"
 #include "game/wordgame/ui/LC_CoinController.h"
+#include "game/wordgame/phone/LivePictureUI.h"
 #include "game/wordgame/ui/LC_UIController.h"
 #include "game/wordgame/wheel/LetterWheel.h"
 #include "game/wordgame/wheel/SelectedLetters.h"
@@ -34,6 +35,7 @@ namespace F = JsonFields;
 
 LC_GameController::LC_GameController(const LC_GameController& other)
     : SingletonComponent(other), wordBoardGrid(other.wordBoardGrid), floatingWordUI(other.floatingWordUI),
+      livePictureUI(other.livePictureUI),
       wordBoardList(other.wordBoardList), letterWheel(other.letterWheel),
       selectedLetters(other.selectedLetters), extraWords(other.extraWords), saveFileName(other.saveFileName),
       wordFile(other.wordFile), coinsToStart(other.coinsToStart), coinsMultiplier(other.coinsMultiplier),
@@ -51,6 +53,7 @@ void LC_GameController::RemapReferences(const engine::ReferenceRemap& remap)
 {
     remap(wordBoardGrid);
     remap(floatingWordUI);
+    remap(livePictureUI);
     remap(wordBoardList);
     remap(letterWheel);
     remap(selectedLetters);
@@ -169,6 +172,20 @@ void LC_GameController::HideGame()
     if (OnGameHidden)
         OnGameHidden();
     LC_Analytics::SendGameCloseEvent();
+}
+
+void LC_GameController::ShowTutorialGame(std::shared_ptr<engine::Texture> renderTexture, engine::Animator* animator,
+                                         std::function<void()> onHidePhone, std::function<void()> onHide)
+{
+    OnGameHidden = std::move(onHide);
+    if (LC_UIController* ui = LC_UIController::Instance())
+        ui->ShowTutorialUI(std::move(onHidePhone));
+    if (livePictureUI)
+    {
+        livePictureUI->SetUp(std::move(renderTexture), animator);
+        livePictureUI->Show();
+    }
+    LC_Analytics::SendGameOpenEvent();
 }
 
 int LC_GameController::GetAndClearEarnedAdsFreeTime()
@@ -521,6 +538,8 @@ void LC_GameController::OnWordSelected(const std::string& word)
             selectedLetters->FadeUpText();
         }
         LC_EffectEvents::OnPlaySoundEffect.Invoke("word-correct");
+        if (livePictureUI)
+            livePictureUI->ShowHappyAnimation();
     }
     else if (verdict == "extra")
     {
@@ -637,9 +656,11 @@ void LC_GameController::CompleteLevel(ActiveLevel& level)
         ToLowerInvariant(level.categoryInfo->displayName).find("tutorial") != std::string::npos)
     {
         levelSaveDatas.erase(data.Id());
-        ShowPopupLater("tutorial_complete", {},
+        ShowPopupLater("tutorial_complete", {std::any(livePictureUI)},
                        [this](bool cancelled, const PopupData& out)
                        { OnTutorialCompletePopupClosed(cancelled, out); });
+        if (livePictureUI)
+            livePictureUI->Hide();
         LC_Analytics::SendGameTutorialCompletedEvent();
         engine::EventsRecord::Write(
             "word_level_complete",
@@ -746,6 +767,8 @@ void LC_GameController::OnTutorialCompletePopupClosed(bool cancelled, const Popu
             screens->Back();
         return;
     }
+    if (livePictureUI)
+        livePictureUI->Hide();
     HideGame();
 }
 

@@ -16,11 +16,18 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class Animator;
+class Texture;
+} // namespace engine
+
 namespace Lexicrest
 {
 
 class ExtraWords;
 class FloatingWordUI;
+class LivePictureUI;
 class LetterWheel;
 class SelectedLetters;
 class WordBoard;
@@ -48,6 +55,7 @@ public:
     // Settings.
     engine::Ref<WordBoardGrid> wordBoardGrid;
     engine::Ref<FloatingWordUI> floatingWordUI;
+    engine::Ref<LivePictureUI> livePictureUI;
     engine::Ref<WordBoardList> wordBoardList;
     engine::Ref<LetterWheel> letterWheel;
     engine::Ref<SelectedLetters> selectedLetters;
@@ -67,6 +75,10 @@ public:
 
     // Host and screens.
     void ShowGame(std::function<void()> onHide);
+    // The onboarding level on the customer's phone, with her live picture (her render texture
+    // and her model's animator); `onHidePhone` hides her own phone prop once she has taken it.
+    void ShowTutorialGame(std::shared_ptr<engine::Texture> renderTexture, engine::Animator* animator,
+                          std::function<void()> onHidePhone, std::function<void()> onHide);
     void HideGame();
     int GetAndClearEarnedAdsFreeTime();
 

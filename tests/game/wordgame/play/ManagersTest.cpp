@@ -26,6 +26,9 @@ protected:
         screens = LC_ScreenManager::Instance();
         popups = LC_PopupManager::Instance();
         game->ShowGame([this] { ++closed; });
+        world.StepSeconds(1.5f); // the phone opens into level 1
+        screens->Home();
+        world.Step();
     }
     float Alpha(const std::string& id) { return screens->GetScreenById(id)->GetComponent<engine::CanvasGroup>()->Alpha(); }
     void Escape()
@@ -57,11 +60,11 @@ TEST_F(ManagersTest, ShowingHomeAndBackKeepTheirStack)
     EXPECT_EQ(closed, 0);
     screens->Back(); // from the game screen the word game closes, whatever the stack holds
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(screens->CurrentScreenId(), "game");
+    EXPECT_EQ(screens->CurrentScreenId(), "phone"); // closing folds back into the phone's screen
 
     screens->Show("nowhere");
     EXPECT_TRUE(world.Log().Contains("[ScreenController] Could not find screen with the given screenId: nowhere"));
-    EXPECT_EQ(screens->CurrentScreenId(), "game");
+    EXPECT_EQ(screens->CurrentScreenId(), "phone");
     popups->Show("nothing");
     EXPECT_TRUE(world.Log().Contains("[PopupController] Popup with id nothing does not exist"));
     EXPECT_TRUE(popups->ActivePopups().empty());

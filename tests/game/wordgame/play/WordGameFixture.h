@@ -14,6 +14,8 @@
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/popups/Popup.h"
 #include "game/wordgame/screens/LC_ScreenManager.h"
+#include "game/wordgame/ui/LC_UIController.h"
+#include "engine/ui/CanvasGroup.h"
 
 
 #include <gtest/gtest.h>
@@ -129,7 +131,16 @@ protected:
         // Unloaded: no frame has run, so the controller has not taken the dictionary yet.
         while (loaded && !game->ExtraWordsLoaded())
             world.Step();
+        if (loaded)
+            ShowInterface();
         return *game;
+    }
+    // The interface on display, as once the phone has opened (its start hid it).
+    void ShowInterface()
+    {
+        auto* ui = live->GetComponent<Lexicrest::LC_UIController>();
+        ui->mainCanvasGroup->GetGameObject()->SetActive(true);
+        ui->mainCanvasGroup->SetAlpha(1.f);
     }
     // The game screen on display at once, as the screens controller shows it for a level.
     void ShowGameScreen()
