@@ -245,7 +245,6 @@ void BuildTopBar(RectTransform* screen, Lexicrest::LC_UIController& ui, Lexicres
     ui.buttonsBackgroundImages.emplace_back(ImageOn(home, WordGameThemes::Get("mint")->buttonBgSprite, Color::white, true));
     ButtonOn(home, Action::ShowHomeScreen);
     ImageOn(Rect("Icon", home, {0.f, 4.f}, {72.f, 72.f}), WordGameIcons::Home());
-    ui.topBarLevelText = TextOn(Rect("Level", bar, {-20.f, 0.f}, {360.f, 100.f}), "LEVEL 1", 60, kInk);
 
     RectTransform* counter = Rect("Coins", bar, {355.f, 0.f}, {300.f, 96.f});
     coins.backgroundBar = ImageOn(counter, WordGameThemes::Get("mint")->scoreBackgroundSprite);
@@ -525,7 +524,8 @@ Lexicrest::BackgroundUI* ThemedBackground(const std::string& name, RectTransform
     return background;
 }
 
-// Back, and the pack and category texts of the level list, over every screen.
+// Back, the pack and category texts of the level list and the game's level text, over every
+// screen; each text fades in with its screen.
 void BuildSharedTopBar(RectTransform* main, Lexicrest::LC_UIController& ui)
 {
     RectTransform* bar = Rect("SharedTopBar", main, {0.f, -95.f}, {1080.f, 170.f}, {0.5f, 1.f});
@@ -535,10 +535,11 @@ void BuildSharedTopBar(RectTransform* main, Lexicrest::LC_UIController& ui)
     ImageOn(Rect("Icon", back, {0.f, 0.f}, {72.f, 72.f}), WordGameIcons::BackArrow());
     Add<engine::CanvasGroup>(back);
     ui.topBarBackButton = back->GetGameObject();
-    for (auto [name, y, size, target] : {std::tuple{"Pack", 22.f, 58, &ui.topBarPackText},
-                                         std::tuple{"Category", -38.f, 40, &ui.topBarCategoryText}})
+    for (auto [name, x, y, size, target] :
+         {std::tuple{"Pack", 40.f, 22.f, 58, &ui.topBarPackText}, std::tuple{"Category", 40.f, -38.f, 40, &ui.topBarCategoryText},
+          std::tuple{"Level", -20.f, 0.f, 60, &ui.topBarLevelText}})
     {
-        RectTransform* rect = Rect(name, bar, {40.f, y}, {760.f, 64.f});
+        RectTransform* rect = Rect(name, bar, {x, y}, {760.f, 64.f});
         *target = TextOn(rect, "", size, kInk);
         Add<engine::CanvasGroup>(rect)->SetAlpha(0.f);
     }

@@ -123,15 +123,16 @@ protected:
         Template().tutorialPackInfo = nullptr;
         Template().wordFile = std::make_shared<const Lexicrest::TextAsset>(Lexicrest::TextAsset{"words", std::move(dictionary)});
     }
-    // A live word game; with `loaded` it waits for the dictionary's job.
-    Lexicrest::LC_GameController& Make(bool loaded = true)
+    // A live word game; with `loaded` it waits for the dictionary's job, and with `shown` its
+    // interface shows as if the phone had opened.
+    Lexicrest::LC_GameController& Make(bool loaded = true, bool shown = true)
     {
         live = LexicrestPrefab::Instantiate();
         game = live->GetComponent<Lexicrest::LC_GameController>();
         // Unloaded: no frame has run, so the controller has not taken the dictionary yet.
         while (loaded && !game->ExtraWordsLoaded())
             world.Step();
-        if (loaded)
+        if (loaded && shown)
             ShowInterface();
         return *game;
     }
