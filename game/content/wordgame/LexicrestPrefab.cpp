@@ -648,7 +648,7 @@ Lexicrest::PackItemUI* BuildPackItemTemplate(RectTransform* templates)
     list->SetChildControlHeight(true);
     list->SetChildControlWidth(true);
     list->SetChildForceExpandHeight(false);
-    list->SetPadding(engine::RectOffset(20, 20, 0, 0));
+    list->SetPadding(engine::RectOffset{20, 20, 0, 0});
     item->categoryListContainer = categories;
     return item;
 }
@@ -715,7 +715,7 @@ void BuildLevelScreen(RectTransform* screen, RectTransform* templates, Lexicrest
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(3);
     grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    grid->SetPadding(engine::RectOffset(0, 0, 30, 30));
+    grid->SetPadding(engine::RectOffset{0, 0, 30, 30});
     ui.levelListContainer = content;
 }
 
