@@ -21,6 +21,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/PerformanceOptimizationEvents.h"
 #include "game/core/Singleton.h"
+#include "game/core/SoundsController.h"
 #include "game/core/TweenExt.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
@@ -90,7 +91,13 @@ void MainMenuView::Awake()
     Bind(refs->m_UpgradeButton, [this] { UpgradeButtonClicked.Invoke(); });
     Bind(refs->m_DecorateButton, [this] { DecorateButtonClicked.Invoke(); });
     Bind(refs->m_DC_DecorateButton, [this] { DecorateButtonClicked.Invoke(); });
-    Bind(refs->m_StartVIPCustomerButton, [this] { OnStartVIPCustomerButtonClicked(); });
+    // The serve button's idle loop punches the button itself, and the guard against taps on a
+    // moving button would drop every tap on it: it takes a plain listener.
+    if (engine::Button* serve = refs->m_StartVIPCustomerButton.Get())
+        serve->onClick.AddListener([this] {
+            SoundsController::PlaySound(SoundType::ButtonClick);
+            OnStartVIPCustomerButtonClicked();
+        });
     Bind(refs->m_SkipVIPCustomerButton, [this] { OnSkipVIPCustomerButtonClicked(); });
     Bind(refs->m_LevelsScreenButton, [this] { LevelScreenButtonClicked.Invoke(); });
     Bind(refs->m_ToolsButton, [this] { ToolsButtonClicked(); });

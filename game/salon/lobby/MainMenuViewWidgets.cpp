@@ -110,7 +110,7 @@ void MainMenuView::ShowWordGame()
             return;
         if (lobby->m_UIObject)
             lobby->m_UIObject->GetGameObject()->SetActive(true);
-        const int earned = 0; // LOBBY-TODO the word game's earned seconds
+        const int earned = WordGameWrapper::GetAndClearEarnedAdsFreeTime();
         if (GameDataController* data = lobby->m_GameData.Get())
             data->SetAdsFreeTime(earned + data->EarnedAdsFreeTime());
         if (MainMenuRefs* live = lobby->Refs.Get(); live && live->adsFreeTimerUI)

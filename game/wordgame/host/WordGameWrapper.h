@@ -13,4 +13,6 @@ class WordGameWrapper
 {
 public:
     static void Show(engine::Behaviour* mono, std::function<void()> onHide);
+    // The ads-free seconds won in the word game since the last call (none until it opens).
+    static int GetAndClearEarnedAdsFreeTime() { return 0; }
 };

@@ -61,11 +61,7 @@ TEST_F(DayLoopCapture, TheSalonAfterTheDaysLastCustomerWalkedOut)
     ASSERT_TRUE(Launch());
     InstallCueProcedures();
     Tap(Lobby()->m_StartButton.Get());
-    ASSERT_TRUE(StepUntil([&] {
-        if (CueTool* cue = CurrentCue(); cue && cue->shown && cue->isAllSet && !Gameplay()->isToolComplete)
-            cue->Complete();
-        return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
-    }, 30.0));
+    ASSERT_TRUE(PlayToLevelEnd());
     DeclineRatingIfAsked();
     Tap(Post()->m_DoneButton.Get());
     ASSERT_TRUE(StepUntil([&] {

@@ -158,6 +158,21 @@ protected:
         m_World->Step(2);
     }
 
+    // Play by cues: each tool is completed once it has come out (`onTool` hears of it first),
+    // until the post's done button is up with no advert over it.
+    bool PlayToLevelEnd(const std::function<void()>& onTool = {})
+    {
+        return StepUntil([&] {
+            if (CueTool* cue = CurrentCue(); cue && cue->shown && cue->isAllSet && !Gameplay()->isToolComplete)
+            {
+                if (onTool)
+                    onTool();
+                cue->Complete();
+            }
+            return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
+        }, 30.0);
+    }
+
     // The rating prompt opens over the first level end: the player declines it as soon as the
     // prompt lets her. Nothing happens when it is not up.
     void DeclineRatingIfAsked()

@@ -23,14 +23,7 @@ protected:
     void PlayLevel(std::vector<ToolType>& shown)
     {
         Tap(Lobby()->m_StartButton.Get());
-        ASSERT_TRUE(StepUntil([&] {
-            if (CueTool* cue = CurrentCue(); cue && cue->shown && cue->isAllSet && !Gameplay()->isToolComplete)
-            {
-                shown.push_back(Gameplay()->CurrentToolType());
-                cue->Complete();
-            }
-            return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
-        }, 30.0));
+        ASSERT_TRUE(PlayToLevelEnd([&] { shown.push_back(Gameplay()->CurrentToolType()); }));
         DeclineRatingIfAsked();
         Tap(Post()->m_DoneButton.Get());
         ASSERT_TRUE(StepUntil([&] { return !Shown(Post()->m_DoneButton.Get()); }, 1.0));
