@@ -58,7 +58,7 @@ SaloonDecorationGroupUpgradeButton* GroupButton(RectTransform* panel, const char
     widget->buttonSimple = simple->GetGameObject();
 
     RectTransform* video = UIBuild::Stretch("ButtonAd", pill);
-    UIBuild::Rounded(video, kVideo, shapes.pill);
+    UIBuild::Rounded(video, Color::white, LobbyParts::Coloured(shapes.pill, kVideo));
     LobbyParts::Icon(Place(video, "Video", {0.f, 0.5f}, {55.f, 0.f}, {76.f, 76.f}), icons.video, Color::white);
     Caption(video, "Free", {0.5f, 0.5f}, {34.f, 0.f}, {180.f, 80.f}, "FREE", 46, Color::white);
     video->GetGameObject()->SetActive(false);

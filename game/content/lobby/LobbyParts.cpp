@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render3d/Sprite.h"
+#include "engine/render3d/Texture2D.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/ui/UISprites.h"
 
 using namespace engine;
@@ -23,6 +26,15 @@ Image* Icon(RectTransform* rect, const std::shared_ptr<Sprite>& sprite, const Co
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     return image;
+}
+
+std::shared_ptr<Sprite> Coloured(const std::shared_ptr<Sprite>& shape, const Color& colour)
+{
+    std::shared_ptr<Texture2D> texture = ExtensionMethods::Multiply(*shape->GetTexture(), colour);
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    auto sprite = std::make_shared<Sprite>(texture, shape->GetRect(), shape->NormalizedPivot());
+    sprite->SetBorder(shape->Border());
+    return sprite;
 }
 
 Button* IconButton(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, float diameter,

@@ -168,8 +168,8 @@ void BuildVipOffer(MainMenuRefs& refs, RectTransform* container, const Shapes& s
     refs.vipLogo = crown;
 
     Text* serveLabel = nullptr;
-    Button* serve = MakeButton(offer, "StartVIPCustomerButton", {0.5f, 0.f}, {0.f, 400.f}, {600.f, 190.f}, kVipGold, "SERVE VIP",
-                               70, kPlum, shapes.pill, &serveLabel);
+    Button* serve = MakeButton(offer, "StartVIPCustomerButton", {0.5f, 0.f}, {0.f, 400.f}, {600.f, 190.f}, Color::white,
+                               "SERVE VIP", 70, kPlum, LobbyParts::Coloured(shapes.pill, kVipGold), &serveLabel);
     serveLabel->GetTransform()->SetLocalPosition(Vector3(50.f, 0.f, 0.f));
     LobbyParts::Icon(Place(LobbyParts::RectOf(serve), "Video", {0.f, 0.5f}, {95.f, 0.f}, {110.f, 110.f}), icons.video, kPlum);
     // The shine sweeps across inside the button's own outline.

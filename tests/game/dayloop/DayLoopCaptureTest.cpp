@@ -60,10 +60,7 @@ TEST_F(DayLoopCapture, TheSalonAfterTheDaysLastCustomerWalkedOut)
     engine::PlayerPrefs::SetInt("GameLevelNumber", 2);
     ASSERT_TRUE(Launch());
     InstallCueProcedures();
-    Tap(Lobby()->m_StartButton.Get());
-    ASSERT_TRUE(PlayToLevelEnd());
-    DeclineRatingIfAsked();
-    Tap(Post()->m_DoneButton.Get());
+    ASSERT_NO_FATAL_FAILURE(ServeByCues());
     ASSERT_TRUE(StepUntil([&] {
         const engine::Animator* animator = Manager()->m_LevelEnd->characterAnimator.Get();
         return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("TTG_walk1");

@@ -186,6 +186,15 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !rating->m_UIObject->GetGameObject()->ActiveInHierarchy(); }, 1.0));
     }
 
+    // One customer from the lobby's start button to the post's done button, played by cues.
+    void ServeByCues(const std::function<void()>& onTool = {})
+    {
+        Tap(Lobby()->m_StartButton.Get());
+        ASSERT_TRUE(PlayToLevelEnd(onTool));
+        DeclineRatingIfAsked();
+        Tap(Post()->m_DoneButton.Get());
+    }
+
     unsigned m_Seed;
     std::optional<engine::TestWorld> m_World;
 };

@@ -22,10 +22,7 @@ protected:
     // has come out, and the customer's tools are recorded in the order they came.
     void PlayLevel(std::vector<ToolType>& shown)
     {
-        Tap(Lobby()->m_StartButton.Get());
-        ASSERT_TRUE(PlayToLevelEnd([&] { shown.push_back(Gameplay()->CurrentToolType()); }));
-        DeclineRatingIfAsked();
-        Tap(Post()->m_DoneButton.Get());
+        ASSERT_NO_FATAL_FAILURE(ServeByCues([&] { shown.push_back(Gameplay()->CurrentToolType()); }));
         ASSERT_TRUE(StepUntil([&] { return !Shown(Post()->m_DoneButton.Get()); }, 1.0));
     }
 };

@@ -17,6 +17,8 @@
 #include "game/salon/menus/LevelsMenuRefs.h"
 #include "game/salon/settings/SettingsView.h"
 #include "game/salon/settings/SettingsViewRefs.h"
+#include "game/salon/unlocks/ToolsUnlockRefs.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/ads/QuorvelKitAds.h"
 
@@ -131,7 +133,7 @@ TEST_F(LobbyScene, DayOneAndDayFourButtonsAndDots)
         EXPECT_EQ(green, c.green);
         EXPECT_EQ(Shown(lobby->m_DecorateButton.Get()), c.decorate);
         EXPECT_EQ(Shown(lobby->m_UpgradeButtonArrow.Get()), c.decorate);
-        EXPECT_FALSE(Shown(lobby->m_ToolsButton.Get())) << "no tool unlocked yet";
+        EXPECT_EQ(Shown(lobby->m_ToolsButton.Get()), Manager()->m_MainMenuView->ToolsUnlocked() > 0);
         EXPECT_FALSE(Shown(lobby->m_GalleryButton.Get())) << "no picture saved yet";
     }
 }
@@ -306,6 +308,10 @@ TEST_F(LobbyScene, RatingAsksOnceAndAVipServedForAVideoStartsPlayOnce)
     EXPECT_EQ(PlayerPrefs::GetInt("RatingMenu", 1), 0);
     Tap(Post()->m_DoneButton.Get());
 
+    // This level end reveals a tool first; Skip goes on.
+    ToolsUnlockRefs* reveal = Manager()->m_ToolsUnlock->m_Refs.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(reveal->m_SkipButton.Get()); }, 6.0));
+    Tap(reveal->m_SkipButton.Get());
     ASSERT_TRUE(StepUntil([&] { return Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 15.0));
     EXPECT_TRUE(Manager()->isVIPLevel);
     EXPECT_FALSE(Shown(Lobby()->m_StartButton.Get()));
