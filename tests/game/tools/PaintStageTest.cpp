@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/object/Find.h"
 #include "engine/render3d/Material.h"
 #include "engine/render3d/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/character/CharacterControls.h"
 #include "game/core/GameConst.h"
+#include "game/core/SoundsController.h"
 #include "game/tools/eyemakeup/DiyEyeMakeUp.h"
 #include "game/tools/eyemakeup/EyeLiner.h"
 #include "game/tools/eyemakeup/EyeMakeUp.h"
@@ -207,6 +210,49 @@ TEST(PaintStage, DiyMakeUpCompletesOnTheLiftOfAStrokeNotOfAMenuTap)
         for (int x = 0; x < painted.Width(); ++x)
             changed += painted.Pixels().GetPixel32(x, y).r != diy->m_DefaultSkinTexture->Pixels().GetPixel32(x, y).r ? 1 : 0;
     EXPECT_GT(changed, 100) << "the stroke's paint stays in the skin";
+}
+
+// A hair-colour level after a completed colouring: loading it gives the hair a fresh, clean mask
+// of its own, so her hair shows the new spray (and not the stand-in or the last level's paint).
+TEST(PaintStage, AHairLevelAfterACompletedColouringShowsItsOwnSpray)
+{
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool9});
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); }));
+    auto* hair = static_cast<HairColor*>(stage->Gameplay().FindProcedureObject(ToolType::Tool9)->CurrentTool());
+    const std::shared_ptr<engine::RenderTexture> completed = hair->m_MaskTexture;
+    ASSERT_TRUE(hair->m_HairMaterial && stage->Gameplay().m_LevelData);
+
+    hair->LoadLevel(*stage->Gameplay().m_LevelData);
+    EXPECT_NE(hair->m_MaskTexture, completed) << "the mask is made again";
+    EXPECT_EQ(hair->m_HairMaterial->GetTexture("_Mask"), hair->m_MaskTexture);
+    EXPECT_EQ(hair->currentProgress, 0.f);
+}
+
+// The cream phase ends with the finger still on the face: the tube's loop stops with it, and the
+// peel that follows is played to the tear-off.
+TEST(PaintStage, TheTubesLoopStopsWhenTheCreamPhaseEndsUnderTheFinger)
+{
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool4});
+    const auto* sounds = engine::FindObjectOfType<SoundsController>();
+    ASSERT_NE(sounds, nullptr);
+    const auto looping = [&] {
+        const engine::AudioSource* loop = sounds->ToolSource(ToolType::Tool2);
+        return loop && loop->IsPlaying();
+    };
+    FaceMask* mask = nullptr;
+    bool heard = false;
+    ASSERT_TRUE(StepUntil(world, [&] {
+        mask = stage_support::Shown<FaceMask>(*stage, ToolType::Tool4);
+        heard = heard || looping();
+        return mask && mask->isApplyFaceMaskCompleted;
+    }));
+    EXPECT_TRUE(heard) << "the tube loops while the cream goes on";
+    EXPECT_TRUE(stage->Finger().IsDown());
+    world.Step(2);
+    EXPECT_FALSE(looping());
+    EXPECT_FALSE(mask->isPeelOffFaceMaskCompleted);
 }
 
 } // namespace
