@@ -601,9 +601,14 @@ ToolType GameplayController::CurrentToolType() const
 
 void GameplayController::UpdateCurrentToolProgress(float progress, bool isComplete)
 {
-    if (!m_LevelData || currentToolIndex >= int(m_LevelData->m_Tools.size()))
+    // A tool that raises its completion before its last report (the face mask, the lipstick)
+    // reports after the hand-over has moved on: until the next tool shows, a report is the
+    // finished tool's, not the next one's. After the last tool, reports are ignored.
+    const bool handingOver = isToolComplete && m_LevelData && currentToolIndex < int(m_LevelData->m_Tools.size());
+    const int index = handingOver ? currentToolIndex - 1 : currentToolIndex;
+    if (!m_LevelData || index < 0 || index >= int(m_LevelData->m_Tools.size()))
         return;
-    const ToolType tool = m_LevelData->m_Tools[size_t(currentToolIndex)];
+    const ToolType tool = m_LevelData->m_Tools[size_t(index)];
     GameplayView* hud = m_GameplayView.Get();
     const bool popped = hud && tool != ToolType::Tool8 && hud->TimerToShowText(false);
     if (LevelProgress* record = m_CurrentLevelProgress.get())

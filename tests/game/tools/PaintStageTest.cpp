@@ -19,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -115,7 +118,8 @@ TEST(PaintStage, EachToolIsPaintedByTouchToCompletion)
         const bool done = StepUntil(world, [&] {
             AbstractProcedure* procedure = stage->Gameplay().FindProcedureObject(c.tool);
             tool = procedure ? procedure->CurrentTool() : nullptr;
-            const bool completed = !stage->Events().empty() && stage->Events().back().name == "tool_completed";
+            const bool completed = std::any_of(stage->Events().begin(), stage->Events().end(),
+                                               [](const ToolStage::Event& event) { return event.name == "tool_completed"; });
             if (completed && share < 0.f && tool)
             {
                 masks = c.masks(*tool);
@@ -148,8 +152,8 @@ TEST(PaintStage, EachToolIsPaintedByTouchToCompletion)
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(falls) << "progress only rises";
         EXPECT_LT(first, 0.3f);
-        // Some tools complete before their last report, so the tool's own share is the one
-        // that reaches the threshold; the line rises on the way.
+        // The face mask and the lipstick complete before their last report (which the level's
+        // end then ignores), so the tool's own share is the one that reaches the threshold.
         EXPECT_GE(static_cast<PaintTool*>(tool)->currentProgress, threshold);
         EXPECT_GT(last, first);
         EXPECT_GT(share, 0.5f) << "the mask is painted over the target";
@@ -253,6 +257,30 @@ TEST(PaintStage, TheTubesLoopStopsWhenTheCreamPhaseEndsUnderTheFinger)
     world.Step(2);
     EXPECT_FALSE(looping());
     EXPECT_FALSE(mask->isPeelOffFaceMaskCompleted);
+}
+
+// Two tools in a row: the face mask's report after its completion is still the face mask's, so
+// every progress line belongs to the tool last shown, and the eye shadow's starts from bare.
+TEST(PaintStage, AReportAfterACompletionIsTheFinishedTools)
+{
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool4, ToolType::Tool2});
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); }));
+    std::vector<ToolType> shown;
+    bool firstShadow = true;
+    for (const ToolStage::Event& event : stage->Events())
+    {
+        if (event.name == "tool_shown")
+            shown.push_back(event.tool);
+        if (event.name != "progress")
+            continue;
+        EXPECT_FALSE(shown.empty() || shown.back() != event.tool) << "a line of " << ToolTypeName(event.tool) << " at " << event.frame;
+        if (event.tool == ToolType::Tool2 && std::exchange(firstShadow, false))
+        {
+            EXPECT_LT(event.progress, 0.3f);
+        }
+    }
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 } // namespace
