@@ -1194,16 +1194,22 @@ void GameManager::GrantRewardedInterstitialReward()
     if (!popup)
         return;
     popup->SetRewardAmount(kRewardedInterstitialCash);
-    popup->OnClose.RemoveAllListeners();
-    popup->OnClose.Add([this] {
-        if (m_RewardView)
-            m_RewardView->OnClose.RemoveAllListeners();
-        GameDataController* data = m_GameData.Get();
+    // A grant still waiting for its close gives way: one popup, one payment.
+    popup->OnClose.Remove(m_RewardCloseListener);
+    m_RewardCloseListener = popup->OnClose.Add([manager = engine::Ref<GameManager>(this)] {
+        GameManager* owner = manager.Get();
+        if (!owner)
+            return;
+        if (RewardView* view = owner->m_RewardView.Get())
+            view->OnClose.Remove(owner->m_RewardCloseListener);
+        owner->m_RewardCloseListener = 0;
+        GameDataController* data = owner->m_GameData.Get();
         if (!data)
             return;
         data->SaveCash(kRewardedInterstitialCash);
-        if (m_CashAnimation && m_MainMenuView && m_MainMenuView->Refs && m_MainMenuView->Refs->m_StartButton)
-            m_CashAnimation->AnimateCoins(m_MainMenuView->Refs->m_StartButton->GetGameObject(), data->m_Cash);
+        MainMenuView* lobby = owner->m_MainMenuView.Get();
+        if (owner->m_CashAnimation && lobby && lobby->Refs && lobby->Refs->m_StartButton)
+            owner->m_CashAnimation->AnimateCoins(lobby->Refs->m_StartButton->GetGameObject(), data->m_Cash);
     });
     popup->Display();
 }

@@ -144,7 +144,8 @@ public:
     void ReloadGame();
     // Now and then (every 3 to 6 calls) the salon takes a new wall colour.
     void SetBackgroundColor();
-    // The reward popup with 100 cash, paid when it closes.
+    // The reward popup with 100 cash, paid once when it next closes. The close listener removes
+    // itself and holds the manager weakly, so a second grant pays its own 100 and no more.
     void GrantRewardedInterstitialReward();
     void SetCommentsData(const std::vector<CommentsModel>& comments);
     void SetCharacterData(const std::vector<CharacterInfoModel>& names);
@@ -193,6 +194,8 @@ public:
     bool canShowInterstitial = true;
 
 private:
+    int m_RewardCloseListener = 0;
+
     engine::Routine MoveToGame();
     engine::Routine PostLevelEndSequence();
     engine::Routine ToolsScreenTapped(bool playAnimation);

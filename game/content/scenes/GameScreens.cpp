@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Animator.h"
+#include "engine/render3d/AnimationClip.h"
 #include "engine/render3d/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "game/dayloop/photos/GalleryView.h"
 #include "game/dayloop/progress/LevelProgressHandlerV2.h"
 #include "game/dayloop/progress/ProgressCellV2.h"
+#include "game/core/config/CrossPromoDataConfigs.h"
 #include "game/dayloop/ui/CashAnimation.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/GameplayView.h"
@@ -54,6 +56,7 @@ const Color kCream(1.f, 0.97f, 0.975f, 1.f);
 const Color kSoft(0.97f, 0.87f, 0.92f, 1.f);
 const Color kGold(0.98f, 0.76f, 0.28f, 1.f);
 const Color kGreen(0.27f, 0.7f, 0.47f, 1.f);
+const Color kSky(0.85f, 0.94f, 0.97f, 1.f);
 const Color kShade(0.12f, 0.07f, 0.13f, 0.6f);
 const Color kTrack(0.2f, 0.16f, 0.22f, 0.35f);
 
@@ -297,35 +300,80 @@ template <class Screen> Screen* EmptyScreen(RectTransform* root, const char* nam
     return ScreenObject<Screen>(root, name, &screen);
 }
 
+// The dialogue's clips scale and move the speech bubble (and the welcome button with it): it pops
+// up out of the customer's mouth, shrinks back after a yes, and shakes its head at a no.
+std::shared_ptr<AnimatorController> CrossPromoAnimator()
+{
+    const auto clip = [](const char* name, float seconds) {
+        auto made = std::make_shared<AnimationClip>(name);
+        made->SetLength(seconds);
+        return made;
+    };
+    const auto both = [](AnimationClip& clip, const char* property, const AnimationCurve& curve) {
+        for (const char* path : {"Bubble", "WelcomeButton"})
+            clip.SetCurve(path, AnimationBindingType::Transform, property, curve);
+    };
+    const auto scale = [&](AnimationClip& clip, const AnimationCurve& curve) {
+        for (const char* axis : {"localScale.x", "localScale.y"})
+            both(clip, axis, curve);
+    };
+    constexpr float up = 200.f, down = 80.f; // the bubble's rest and start heights
+    auto idle = clip("Idle", 0.4f);
+    scale(*idle, AnimationCurve::Constant(0.f, 0.4f, 0.f));
+    auto open = clip(RingmoorCrossPromoView::OpenState, 0.4f);
+    scale(*open, AnimationCurve({{0.f, 0.f}, {0.28f, 1.08f}, {0.4f, 1.f}}));
+    open->SetCurve("Bubble", AnimationBindingType::Transform, "localPosition.y", AnimationCurve::EaseInOut(0.f, down, 0.3f, up));
+    auto welcome = clip(RingmoorCrossPromoView::CloseWelcomeState, 0.25f);
+    scale(*welcome, AnimationCurve::EaseInOut(0.f, 1.f, 0.25f, 0.f));
+    welcome->SetCurve("Bubble", AnimationBindingType::Transform, "localPosition.y", AnimationCurve::EaseInOut(0.f, up, 0.25f, up + 60.f));
+    auto refuse = clip(RingmoorCrossPromoView::RefuseState, 0.45f);
+    both(*refuse, "localEulerAngles.z", AnimationCurve({{0.f, 0.f}, {0.07f, 6.f}, {0.14f, -6.f}, {0.21f, 4.f}, {0.28f, 0.f}}));
+    scale(*refuse, AnimationCurve({{0.f, 1.f}, {0.28f, 1.f}, {0.45f, 0.f}}));
+    refuse->SetCurve("Bubble", AnimationBindingType::Transform, "localPosition.y", AnimationCurve::EaseInOut(0.28f, up, 0.45f, down));
+
+    auto controller = std::make_shared<AnimatorController>("CrossPromoDialogue");
+    for (const auto& state : {idle, open, welcome, refuse})
+        controller->AddState(0, state->Name(), state->Length(), false, state);
+    controller->SetDefaultState(0, "Idle");
+    return controller;
+}
+
 void BuildCrossPromoRefs(RectTransform* root, const Shapes& shapes)
 {
+    const auto texts = BKKit::Configurations::CrossPromoDataConfigs::Default();
     RectTransform* dialogue = UIBuild::Stretch("RingmoorCrossPromoViewRefs", root);
     dialogue->GetGameObject()->SetActive(false);
     auto* refs = dialogue->GetGameObject()->AddComponent<RingmoorCrossPromoViewRefs>();
-    RectTransform* bubble = Place(dialogue, "Bubble", {0.5f, 0.5f}, {0.f, 200.f}, {860.f, 500.f});
+    // The customer's speech bubble, its tail pointing down at her.
+    RectTransform* bubble = Place(dialogue, "Bubble", {0.5f, 0.5f}, {0.f, 200.f}, {860.f, 520.f});
     UIBuild::Rounded(bubble, kCream, shapes.card);
+    RectTransform* tail = Place(bubble, "Tail", {0.5f, 0.f}, {-140.f, -18.f}, {80.f, 80.f});
+    tail->SetLocalEulerAngles(Vector3(0.f, 0.f, 45.f));
+    UIBuild::Fill(tail, kCream)->SetRaycastTarget(false);
     refs->m_UiContainer = bubble;
-    refs->m_SpeechBubbleText = Caption(bubble, "Speech", {0.5f, 1.f}, {0.f, -140.f}, {780.f, 220.f}, "", 48, kInk);
+    const auto rich = [](Text* text) {
+        text->SetSupportRichText(true);
+        return text;
+    };
+    refs->m_SpeechBubbleText =
+        rich(Caption(bubble, "Speech", {0.5f, 1.f}, {0.f, -150.f}, {780.f, 220.f}, texts.m_DialogueText, 56, kInk));
     Text* accept = nullptr;
     Text* decline = nullptr;
-    refs->m_AcceptButton = MakeButton(bubble, "AcceptButton", {0.5f, 0.f}, {-200.f, 100.f}, {340.f, 120.f}, kAccent, "", 48,
-                                      Color::white, shapes.pill, &accept);
-    refs->m_NoThanksButton = MakeButton(bubble, "NoThanksButton", {0.5f, 0.f}, {200.f, 100.f}, {340.f, 120.f}, kSoft, "",
-                                        48, kPlum, shapes.pill, &decline);
-    refs->m_AcceptButtonText = accept;
-    refs->m_DeclineButtonText = decline;
-    refs->m_WelcomeButton = MakeButton(dialogue, "WelcomeButton", {0.5f, 0.5f}, {0.f, -200.f}, {400.f, 120.f}, kAccent, "",
-                                       48, Color::white, shapes.pill);
+    refs->m_AcceptButton = MakeButton(bubble, "AcceptButton", {0.5f, 0.f}, {-200.f, 110.f}, {340.f, 140.f}, kSky,
+                                      texts.m_DialogueAcceptButtonText, 56, kInk, shapes.pill, &accept);
+    refs->m_NoThanksButton = MakeButton(bubble, "NoThanksButton", {0.5f, 0.f}, {200.f, 110.f}, {340.f, 140.f}, kSoft,
+                                        texts.m_DialogueDeclineButtonText, 56, kPlum, shapes.pill, &decline);
+    refs->m_AcceptButtonText = rich(accept);
+    refs->m_DeclineButtonText = rich(decline);
+    refs->m_WelcomeButton = MakeButton(dialogue, "WelcomeButton", {0.5f, 0.5f}, {0.f, -200.f}, {400.f, 120.f}, kAccent,
+                                       "OK", 52, Color::white, shapes.pill);
+    // The support buttons are the customer herself, either side of her face: tapping her asks again.
     refs->m_SupButton = MakeButton(dialogue, "SupButton", {0.f, 0.5f}, {150.f, -400.f}, {200.f, 200.f},
                                    Color(1.f, 1.f, 1.f, 0.f), "", 40, kPlum, shapes.pill);
     refs->m_SupButton2 = MakeButton(dialogue, "SupButton2", {1.f, 0.5f}, {-150.f, -400.f}, {200.f, 200.f},
                                     Color(1.f, 1.f, 1.f, 0.f), "", 40, kPlum, shapes.pill);
-    auto controller = std::make_shared<AnimatorController>("CrossPromoDialogue");
-    for (const char* state : {"Idle", RingmoorCrossPromoView::OpenState, RingmoorCrossPromoView::CloseWelcomeState,
-                              RingmoorCrossPromoView::RefuseState})
-        controller->AddState(0, state, 0.4f, false);
     auto* animator = dialogue->GetGameObject()->AddComponent<Animator>();
-    animator->SetController(controller);
+    animator->SetController(CrossPromoAnimator());
     refs->m_UiAnimator = animator;
 }
 
@@ -345,7 +393,10 @@ RewardView* BuildReward(RectTransform* root, const Shapes& shapes)
     UIBuild::Rounded(card, kCream, shapes.card);
     auto* refs = screen->GetGameObject()->AddComponent<RewardViewRefs>();
     refs->m_UiContainer = card;
-    refs->m_CashAmountText = Caption(card, "Amount", {0.5f, 0.5f}, {0.f, 80.f}, {600.f, 140.f}, "0", 96, kGreen);
+    RectTransform* coin = Place(card, "Coin", {0.5f, 0.5f}, {-150.f, 80.f}, {130.f, 130.f});
+    UIBuild::Rounded(coin, kGold, shapes.pill)->SetRaycastTarget(false);
+    Caption(coin, "Sign", {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f}, "$", 84, kPlum);
+    refs->m_CashAmountText = Caption(card, "Amount", {0.5f, 0.5f}, {70.f, 80.f}, {300.f, 140.f}, "0", 96, kGreen);
     refs->m_CloseButton = MakeButton(card, "CloseButton", {0.5f, 0.f}, {0.f, 110.f}, {360.f, 130.f}, kAccent, "COLLECT", 56,
                                      Color::white, shapes.pill);
     view->m_Refs = refs;

@@ -3,7 +3,6 @@
 #include "engine/core/EventsRecord.h"
 #include "engine/storage/JsonLinesReader.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/ui/DayCompletedView.h"
@@ -33,16 +32,6 @@ protected:
     }
     void TearDown() override { engine::EventsRecord::Close(); }
 
-    // A finger on a lobby button once it has come in; its action runs after the press's punch.
-    void Press(const engine::Button* button)
-    {
-        const auto settled = [button] { return !engine::Tweens::IsTweening(button->GetTransform()); };
-        ASSERT_TRUE(StepUntil(settled, 5.0));
-        Tap(button);
-        ASSERT_TRUE(StepUntil(settled, 1.0));
-        TestWorld().Step();
-    }
-
     std::filesystem::path Record() const { return m_World->DataFolder() / "events.jsonl"; }
     std::vector<json> Adverts() const
     {
@@ -60,13 +49,12 @@ protected:
     {
         if (fromLobby && Manager()->isVIPLevel)
         {
-            Tap(Lobby()->m_StartVIPCustomerButton.Get());
-            TestWorld().StepSeconds(1.f);
+            Press(Lobby()->m_StartVIPCustomerButton.Get());
             ASSERT_TRUE(AdvertOnScreen()) << "the VIP customer's video";
         }
         else if (fromLobby)
         {
-            Tap(Lobby()->m_StartButton.Get());
+            Press(Lobby()->m_StartButton.Get());
         }
         double due = -1.0;
         ASSERT_TRUE(StepUntil([&] {
@@ -83,6 +71,7 @@ protected:
             }
             return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
         }, 60.0));
+        DeclineRatingIfAsked();
         Tap(Post()->m_DoneButton.Get());
     }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameScenes.h"
@@ -193,6 +194,16 @@ protected:
         ASSERT_TRUE(PlayToLevelEnd(onTool));
         DeclineRatingIfAsked();
         Tap(Post()->m_DoneButton.Get());
+    }
+
+    // A finger on a button once it has come in; its guarded action runs after the press's punch.
+    void Press(const engine::Button* button)
+    {
+        const auto settled = [button] { return !engine::Tweens::IsTweening(button->GetTransform()); };
+        ASSERT_TRUE(StepUntil(settled, 5.0));
+        Tap(button);
+        ASSERT_TRUE(StepUntil(settled, 1.0));
+        m_World->Step();
     }
 
     unsigned m_Seed;
