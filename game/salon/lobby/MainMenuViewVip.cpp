@@ -208,12 +208,19 @@ void MainMenuView::PlayVIPButtonIdleAnimation()
     engine::Button* serve = refs ? refs->m_StartVIPCustomerButton.Get() : nullptr;
     if (!shine || !serve)
         return;
-    // A restart loop rewinds its steps, so every sweep starts from the rest point again.
+    // A restart loop rewinds its steps, so every sweep starts from the rest point again. The
+    // punch is a tween of its own started from the loop: nested in the endless loop it would
+    // count the button as moving for good, and the guarded click would drop every press on it.
+    const engine::Ref<engine::Button> button(serve);
+    const auto punch = [button] {
+        if (engine::Button* live = button.Get())
+            engine::DOPunchScale(*live->GetTransform(), Vector3(0.05f), 0.4f, 1, 1.f).SetEase(engine::Ease::Linear);
+    };
     vipButtonIdleSequence = engine::Tweens::Sequence()
                                 .Append(engine::DOLocalMoveX(*shine, -kShineRest, 1.f).SetEase(engine::Ease::Linear))
                                 .AppendInterval(1.f)
-                                .Append(engine::DOPunchScale(*serve->GetTransform(), Vector3(0.05f), 0.4f, 1, 1.f)
-                                            .SetEase(engine::Ease::Linear))
+                                .AppendCallback(punch)
+                                .AppendInterval(0.4f)
                                 .AppendInterval(1.f)
                                 .SetLoops(-1, engine::LoopType::Restart)
                                 .SetDelay(0.5f)

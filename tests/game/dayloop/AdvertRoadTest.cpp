@@ -116,7 +116,7 @@ TEST_F(AdvertRoad, LevelsOneToSixKeepTheInterstitialCoolDownServeTheVipAndPayThe
         SCOPED_TRACE(played);
         if (fromLobby)
         {
-            ASSERT_TRUE(StepUntil([&] { return StartButtonShown() || Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 20.0));
+            ASSERT_TRUE(BackToTheLobby());
         }
         const bool vip = Manager()->isVIPLevel;
         if (vip)
@@ -177,7 +177,7 @@ TEST_F(AdvertRoad, WithoutRewardedFillTheVipServeShowsTheNoVideoFloaterWhileLoad
     InstallCueProcedures();
     ASSERT_FALSE(Manager()->isVIPLevel) << "never the first customer after launch";
     PlayLevel(0.f, true);
-    ASSERT_TRUE(StepUntil([&] { return Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 20.0));
+    ASSERT_TRUE(BackToTheLobby());
     ASSERT_TRUE(Manager()->isVIPLevel);
     engine::Text* floater = Lobby()->videoNotLoadedYet.Get();
     EXPECT_FALSE(Shown(floater));

@@ -87,7 +87,7 @@ protected:
         played.push_back(Manager()->m_GameData->m_LevelNumber);
         if (fromLobby)
         {
-            ASSERT_TRUE(StepUntil([&] { return StartButtonShown() || Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 20.0));
+            ASSERT_TRUE(BackToTheLobby());
             Press(Manager()->isVIPLevel ? Lobby()->m_StartVIPCustomerButton.Get() : Lobby()->m_StartButton.Get());
         }
         ASSERT_TRUE(PlayToLevelEnd());
@@ -149,7 +149,7 @@ TEST_F(ConsentRoad, AnsweredByTouchThenLevelsOneToFourTheVipAndAReplayOfTwo)
             if (HasFatalFailure())
                 return;
         }
-        ASSERT_TRUE(StepUntil([&] { return StartButtonShown() || Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 20.0));
+        ASSERT_TRUE(BackToTheLobby());
         const int stored = PlayerPrefs::GetInt("GameLevelNumber", 0);
         // The levels menu's choice of row 2, as its button sets it.
         GameConst::DoChangeLevel = true;
@@ -159,7 +159,7 @@ TEST_F(ConsentRoad, AnsweredByTouchThenLevelsOneToFourTheVipAndAReplayOfTwo)
         if (HasFatalFailure())
             return;
         GameConst::DoChangeLevel = false;
-        ASSERT_TRUE(StepUntil([&] { return StartButtonShown() || Shown(Lobby()->m_StartVIPCustomerButton.Get()); }, 20.0));
+        ASSERT_TRUE(BackToTheLobby());
         EXPECT_EQ(PlayerPrefs::GetInt("GameLevelNumber", 0), stored) << "the replay leaves the stored level";
         EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 4, 5, 2}));
 

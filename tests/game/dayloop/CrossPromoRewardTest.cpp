@@ -88,7 +88,7 @@ TEST_F(PromoAndReward, WithTheDeveloperLevelsAtOneTheDialogueFollowsLevelOneAndA
         opened += line.text.rfind("OpenURL: ", 0) == 0;
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(TestWorld().Log().Contains("OpenURL: https://store.example.com/ringmoor/abc1234"));
-    ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }, 15.0));
+    ASSERT_TRUE(BackToTheLobby());
     EXPECT_EQ(Cash(), 85) << "level 1 paid once";
 
     // Level 2 is no entry + 1 of the list: no dialogue.

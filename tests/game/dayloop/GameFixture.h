@@ -22,6 +22,8 @@
 #include "game/salon/lobby/MainMenuView.h"
 #include "game/salon/menus/RateUsView.h"
 #include "game/salon/menus/RateUsViewRefs.h"
+#include "game/salon/unlocks/ToolsUnlockRefs.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
 #include "game/services/mediation/LocalMediationSdk.h"
 #include "game/services/settings/ServicesSettings.h"
 #include "game/tools/framework/NormalProcedure.h"
@@ -204,6 +206,20 @@ protected:
         Tap(button);
         ASSERT_TRUE(StepUntil(settled, 1.0));
         m_World->Step();
+    }
+
+    bool LobbyShown() const { return StartButtonShown() || Shown(Lobby()->m_StartVIPCustomerButton.Get()); }
+    // After a level's done button: back to the lobby, passing a tool reveal by its Skip button;
+    // false when the lobby is not back within `seconds`.
+    bool BackToTheLobby(double seconds = 20.0)
+    {
+        const ToolsUnlockRefs* reveal = Manager()->m_ToolsUnlock->m_Refs.Get();
+        const engine::Button* skip = reveal ? reveal->m_SkipButton.Get() : nullptr;
+        return StepUntil([&] {
+            if (Shown(skip) && !engine::Tweens::IsTweening(skip->GetTransform()))
+                Tap(skip);
+            return LobbyShown();
+        }, seconds);
     }
 
     unsigned m_Seed;
