@@ -46,15 +46,6 @@ protected:
         engine::Platform::Get().StartHeadless(false);
     }
 
-    // Start, every tool completed as it comes out, then the post's done button.
-    void PlayToTheDoneButton()
-    {
-        Tap(Lobby()->m_StartButton.Get());
-        ASSERT_TRUE(PlayToLevelEnd());
-        DeclineRatingIfAsked();
-        Tap(Post()->m_DoneButton.Get());
-    }
-
     int Cash() const { return PlayerPrefs::GetInt("Cash", 0); }
 
     bool m_Drawn = false;
@@ -69,7 +60,7 @@ TEST_F(PromoAndReward, WithTheDeveloperLevelsAtOneTheDialogueFollowsLevelOneAndA
     RingmoorCrossPromoView* promo = Manager()->m_RingmoorCrossPromoView.Get();
     RingmoorCrossPromoViewRefs* refs = promo->Refs.Get();
 
-    PlayToTheDoneButton();
+    ServeByCues();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(PlayerPrefs::GetInt("GameLevelNumber", 0), 2) << "the stored level is the entry + 1";
     ASSERT_TRUE(StepUntil([&] { return Shown(refs->m_AcceptButton.Get()); }, 2.0));
@@ -92,7 +83,7 @@ TEST_F(PromoAndReward, WithTheDeveloperLevelsAtOneTheDialogueFollowsLevelOneAndA
     EXPECT_EQ(Cash(), 85) << "level 1 paid once";
 
     // Level 2 is no entry + 1 of the list: no dialogue.
-    PlayToTheDoneButton();
+    ServeByCues();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(StepUntil([&] { return Cash() > 85; }, 2.0));
     EXPECT_FALSE(Shown(refs->m_AcceptButton.Get()));
