@@ -13,7 +13,9 @@
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/loading/LoadingScene.h"
+#include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "engine/ui/Button.h"
 #include "game/salon/menus/LevelsMenu.h"
 #include "game/services/settings/ServicesSettings.h"
 
@@ -21,7 +23,7 @@
 
 namespace
 {
-// Both scenes from the start, consent given, until the customer sits in the lobby.
+// Both scenes from the start, consent given, until the lobby's start button is up.
 bool OpenLobby(engine::TestWorld& world, int level)
 {
     engine::Screen::SetResolution(1080, 1920);
@@ -37,9 +39,13 @@ bool OpenLobby(engine::TestWorld& world, int level)
     {
         world.Step();
         const GameManager* manager = engine::FindObjectOfType<GameManager>();
-        if (manager && manager->m_MainMenuView && manager->m_MainMenuView->RotateChairEnabled &&
+        const MainMenuRefs* lobby = manager && manager->m_MainMenuView ? manager->m_MainMenuView->Refs.Get() : nullptr;
+        if (lobby && lobby->m_StartButton && lobby->m_StartButton->GetGameObject()->ActiveInHierarchy() &&
             !engine::FindObjectOfType<LoadingScene>())
+        {
+            world.StepSeconds(1.f);
             return true;
+        }
     }
     return false;
 }

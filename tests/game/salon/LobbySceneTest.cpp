@@ -258,6 +258,36 @@ TEST_F(LobbyScene, ShortMoneyLeavesEverythingAndSaysSo)
     EXPECT_EQ(floater->GetText(), "Not Enough Cash!");
 }
 
+// In diamond mode Decor is bought with diamonds: its button greys by the diamonds alone and a
+// purchase takes diamonds, never cash.
+TEST_F(LobbyScene, DiamondDecorAnswersToDiamondsAlone)
+{
+    ASSERT_TRUE(LaunchAt(6, 5000));
+    struct Restore
+    {
+        ~Restore() { GameConst::IsDiamondUpgradesMetaFile = false; }
+    } restore;
+    GameConst::IsDiamondUpgradesMetaFile = true;
+    OpenDecoration();
+    SaloonDecorationGroupUpgradeButton* decor = Group(SaloonDecorationGroupType::Decor);
+    ASSERT_TRUE(decor->isDiamondUpgrade);
+    EXPECT_EQ(decor->buttonImage->GetColor(), decor->buttonDeactive) << "cash buys no diamond level";
+    EXPECT_TRUE(decor->diamondIconObject->ActiveSelf());
+    TapGroup(SaloonDecorationGroupType::Decor);
+    EXPECT_EQ(PlayerPrefs::GetInt("Saloon_Decor_Level", -1), -1);
+    EXPECT_EQ(Label(Decoration()->m_ViewRefs->notEnoughCash), "Not Enough Diamonds!");
+
+    Manager()->m_GameData->AddDiamonds(1000);
+    const int diamonds = Manager()->m_GameData->Diamonds();
+    decor->CheckButtonStatus();
+    EXPECT_EQ(decor->buttonImage->GetColor(), decor->buttonActive);
+    Tap(decor->button.Get());
+    TestWorld().StepSeconds(1.f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Saloon_Decor_Level", -1), 0);
+    EXPECT_EQ(Manager()->m_GameData->Diamonds(), diamonds - 400);
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 5000);
+}
+
 TEST_F(LobbyScene, LevelsMenuReplaysTheNumberOfTheButtonPressed)
 {
     ASSERT_TRUE(LaunchAt(5));
