@@ -795,6 +795,9 @@ void GameManager::ShowRewardedAdOnSkin()
 
 void GameManager::OnGiftSkinUnlock()
 {
+    // Once per showing, and never after the box was closed.
+    if (m_GiftPackView && !m_GiftPackView->BeginOpening())
+        return;
     StartRoutine(GiftSkinUnlock());
 }
 

@@ -130,7 +130,11 @@ void GameplayController::SetUpCharacter()
     DecideAccessory();
     if (canShowAccessoryView)
         if (AccessoriesView* offer = world->accessoriesView.Get(); offer && GameConst::CurrentCharacter)
+        {
             accessory = offer->SetNextAccessory(GameConst::CurrentCharacter->hairsOverEarsIndexes);
+            // No entry fits her: nothing is offered, as without the screen.
+            canShowAccessoryView = accessory != nullptr;
+        }
     if (CharacterControls* controls = GameConst::CurrentCharacter.Get())
         controls->SetUpCharacter(tone, accessory);
     else

@@ -124,8 +124,8 @@ void BuildWidgets(MainMenuRefs& refs, RectTransform* container, const Shapes& sh
     bubble->GetGameObject()->SetActive(false);
     refs.m_DialoguePopUp = bubble->GetGameObject();
 
-    // The cabinet's close button waits here for the cabinet view.
-    Button* close = MakeButton(container, "ToolsCabinetCloseButton", {0.5f, 0.f}, {0.f, 300.f}, {360.f, 140.f}, kCream, "Back",
+    // The cabinet's close button waits beside the buttons, which the cabinet view hides.
+    Button* close = MakeButton(static_cast<RectTransform*>(container->Parent()), "ToolsCabinetCloseButton", {0.5f, 0.f}, {0.f, 300.f}, {360.f, 140.f}, kCream, "Back",
                                56, kPlum, shapes.pill);
     close->GetGameObject()->SetActive(false);
     refs.m_ToolsCabinetCloseButton = close;

@@ -292,6 +292,24 @@ GameObject* Standing(const GameObject& model, const char* name)
     return root;
 }
 
+GameObject* Centred(const GameObject& model, const char* name, float size)
+{
+    GameObject* root = ToolArt::Template(name);
+    GameObject* copy = engine::Instantiate(model, root->GetTransform());
+    copy->SetActive(true);
+    Transform* t = copy->GetTransform();
+    t->SetLocalPosition(Vector3(0.f));
+    engine::Bounds bounds;
+    if (!DrawnBounds(*copy, bounds))
+        return root;
+    const Vector3 extent = bounds.Size();
+    const float scale = size / std::max({extent.x, extent.y, extent.z, 1e-4f});
+    t->SetLocalScale(Vector3(scale));
+    DrawnBounds(*copy, bounds);
+    t->SetLocalPosition(root->GetTransform()->Position() - bounds.Center());
+    return root;
+}
+
 GameObject* Enlarged(const GameObject& model, const char* name)
 {
     GameObject* root = ToolArt::Template(name);

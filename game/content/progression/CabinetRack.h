@@ -56,6 +56,8 @@ namespace CabinetModels
 inline constexpr float kCabinetModelHeight = 0.7f;
 // A template of `model` stood up along its longest side and sized to the cabinet's height.
 engine::GameObject* Standing(const engine::GameObject& model, const char* name);
+// A template of `model` centred on its origin, its largest side `size` long.
+engine::GameObject* Centred(const engine::GameObject& model, const char* name, float size);
 // A template holding `model` x 400, lifted so its plain pose stands where a skin's does.
 engine::GameObject* Enlarged(const engine::GameObject& model, const char* name);
 std::vector<engine::GameObject*> PlainTools(const ToolSkinData& catalogue);

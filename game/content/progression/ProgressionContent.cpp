@@ -3,10 +3,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/content/progression/AccessoryContent.h"
 #include "game/content/progression/CabinetRack.h"
 #include "game/content/progression/ProgressionScreens.h"
 #include "game/content/scenes/ToolIcons.h"
+#include "game/dayloop/GameplayController.h"
+#include "game/dayloop/GameplayWorldRefs.h"
 #include "game/salon/ToolSkinData.h"
+#include "game/salon/accessories/AccessoriesView.h"
+#include "game/salon/gifts/GiftPackView.h"
 #include "game/salon/ToolSkinView.h"
 #include "game/salon/cabinet/ToolRackPosition.h"
 #include "game/salon/cabinet/ToolSkinRackPosition.h"
@@ -32,6 +37,10 @@ void Build(const Scene& scene)
     unlock.toolViewHeader = rack.header;
     unlock.m_ToolSkinView = scene.skinView;
     ProgressionScreens::BuildToolsUnlock(unlock, scene.root);
+    ProgressionScreens::BuildGiftPack(*scene.gift, scene.root, &unlock, rack.rackTransform);
+    AccessoriesView* offer = AccessoryContent::BuildScreen(scene.interfaceRoot, scene.root);
+    offer->gameplayController = scene.gameplay;
+    scene.gameplay->m_GameplayWorldRefs->accessoriesView = offer;
 
     ToolSkinView& picker = *scene.skinView;
     picker.toolSkins = rack.skinPicker;

@@ -6,7 +6,6 @@ namespace engine
 class RectTransform;
 class Transform;
 } // namespace engine
-class AccessoriesView;
 class GiftPackView;
 class ToolsUnlockView;
 
@@ -21,4 +20,6 @@ inline constexpr engine::Vector3 kGiftStage{0.f, 1.f, -100.f};
 
 // The reveal screen's component is the one GameScreens made; this fills its shown part.
 void BuildToolsUnlock(ToolsUnlockView& view, engine::Transform* stageParent);
+// The gift screen's component is GameScreens'; its skins fly into `rack`, into `unlocks`' slots.
+void BuildGiftPack(GiftPackView& view, engine::Transform* stageParent, ToolsUnlockView* unlocks, engine::Transform* rack);
 } // namespace ProgressionScreens

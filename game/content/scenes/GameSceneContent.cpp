@@ -16,6 +16,7 @@
 #include "game/content/character/CustomerTemplates.h"
 #include "game/content/levelart/DataAssets.h"
 #include "game/content/levelart/LevelArt.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/progression/ProgressionContent.h"
 #include "game/content/scenes/GameScreens.h"
 #include "game/content/salon/SalonDecoration.h"
@@ -226,7 +227,8 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     }
     ui.toolsUnlock->m_GameData = data;
     ui.gift->m_GameData = data;
-    ProgressionContent::Build({root->GetTransform(), salon.environment, rig.salonCamera, ui.toolsUnlock, skins, catalogue});
+    ProgressionContent::Build({root->GetTransform(), salon.environment, rig.salonCamera, ui.toolsUnlock, skins, catalogue, ui.gift,
+                               gameplay, static_cast<engine::RectTransform*>(ui.root->GetTransform())});
 
     ui.root->SetActive(true);
     root->SetActive(true);

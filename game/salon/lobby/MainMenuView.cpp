@@ -105,9 +105,6 @@ void MainMenuView::Awake()
     Bind(refs->m_GalleryButton, [this] { GalleryButtonClicked(); });
 }
 
-// The chair spin listens while the lobby is enabled; its handlers come with the spin itself.
-void MainMenuView::OnEnable() {}
-void MainMenuView::OnDisable() {}
 
 void MainMenuView::OnDestroy()
 {
@@ -508,11 +505,6 @@ void MainMenuView::GalleryButtonClicked()
         manager->m_GalleryView->Display(); // LOBBY-TODO ShowGallery
     if (manager)
         manager->HideCrossPromo();
-}
-
-void MainMenuView::ShowToolCabinet(std::function<void()> /*onClose*/)
-{
-    engine::Debug::LogWarning("MainMenuView: the tools cabinet is not built yet; it stays closed");
 }
 
 void MainMenuView::RemapReferences(const engine::ReferenceRemap& remap)

@@ -88,9 +88,14 @@ public:
     void GetCurrentLevelObjects(int shopLevel);
     void ShowFloater(const std::string& text);
     void ShowVideoNotLoadedYetMessage();
-    // Opens the tools cabinet; `onClose` runs when it closes. The cabinet comes with its rack:
-    // until then it only logs.
+    // Opens the tools cabinet; `onClose` runs when it closes. Taps on the rack's slots open a
+    // family's skins or tell a locked tool's day; taps on owned skins make them the tool's look.
     void ShowToolCabinet(std::function<void()> onClose);
+    // Chair spin: the touch input's handlers and the check at the physics rate.
+    void TapHoldStart();
+    void TapHoldEnd();
+    void OnDrag(engine::Vector2 delta);
+    void FixedUpdate() override;
 
     // Operations nothing calls, kept with the lobby.
     void AnimateLight();
@@ -160,6 +165,19 @@ public:
     engine::Tween RotatingChairTween;
 
 private:
+    // The cabinet (MainMenuCabinet.cpp).
+    engine::Routine CheckForCabinetItemClick();
+    void OnCabinetHit(engine::GameObject* hit);
+    void CloseCabinet();
+    void FinishCabinet();
+    void BackToTools();
+    void LeaveCabinet();
+    void RunCabinetCallback();
+    void SetCloseButtonAction(void (MainMenuView::*action)());
+    void SetCloseButtonLabel(const char* text);
+    void SpinChair();
+    std::function<void()> m_CabinetCallback;
+    bool m_CabinetHideOnClose = false;
     void HideForWalkIn();
     void SetCustomerShown(bool shown);
     void ShowButtons();

@@ -263,13 +263,17 @@ TEST_F(Branches, TheFirstBranchThatAppliesRunsWithItsRestartDelay)
     Manager()->m_LevelEnd->m_OnMenuClose.RemoveAllListeners();
     tools->Hide();
 
-    // The gift box has no skin to give until its screen comes: a gift level ends normally.
+    // A gift level ends normally while no unlocked tool has a locked skin; with one the box comes.
     tools->currentToolsPercentage = 0.f;
     OfferGift();
+    PlayerPrefs::SetInt("ToolUnlocked0", 0);
     EXPECT_TRUE(gift->ShowGiftPackScreen());
     EXPECT_NEAR(Run("Normal Level End").value_or(-1.0), 0.5, 0.04);
     EXPECT_FALSE(gift->m_UIObject->GetGameObject()->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
+    OfferGift();
+    EXPECT_FALSE(Run("Gift Pack Level End")) << "the gift box waits for its answer";
+    EXPECT_TRUE(gift->m_UIObject->GetGameObject()->ActiveSelf());
 
     // Closing the gift box restarts after the minimum delay.
     Manager()->m_LevelEnd->m_OnMenuClose.Add([&] { closed = engine::Time::SecondsAsDouble(); });

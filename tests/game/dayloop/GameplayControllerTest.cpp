@@ -140,13 +140,10 @@ TEST_F(Controller, AccessoriesAreOfferedOnTheirLevelsOnlyWithTheOfferScreen)
         Gameplay()->SetUpCharacter();
         return Gameplay()->canShowAccessoryView;
     };
+    AccessoriesView* offer = World()->accessoriesView.Get();
+    ASSERT_TRUE(offer);
+    World()->accessoriesView = nullptr;
     EXPECT_FALSE(offered(6, false, 0)) << "no offer screen in the scene";
-
-    engine::GameObject* screen = engine::GameObject::Create("AccessoriesView");
-    auto* offer = screen->AddComponent<AccessoriesView>();
-    offer->m_UIObject = engine::GameObject::Create("Screen", screen->GetTransform())->GetTransform();
-    offer->m_UIObject->GetGameObject()->SetActive(false);
-    offer->gameplayController = Gameplay();
     World()->accessoriesView = offer;
     for (const auto& [level, expected] : {std::pair{2, false}, std::pair{6, true}, std::pair{7, false}, std::pair{10, true},
                                           std::pair{14, true}})
