@@ -278,10 +278,22 @@ void MainMenuView::OnDisable()
     InputManager::TapHoldEnd.Remove(this, &MainMenuView::TapHoldEnd);
 }
 
+void MainMenuView::Update()
+{
+    if (engine::Input::GetMouseButtonDown(0))
+    {
+        const Vector3 pointer = engine::Input::MousePosition();
+        m_TouchBeganOnInterface = Utils::IsPointerOverUIObject(engine::Vector2(pointer.x, pointer.y));
+    }
+}
+
 void MainMenuView::TapHoldStart()
 {
     holdTap = true;
-    once = true;
+    if (engine::Input::GetMouseButtonDown(0)) // the touch began this frame, maybe before Update
+        Update();
+    // A touch that began on the interface never spins the chair, even once it has left it.
+    once = !m_TouchBeganOnInterface;
     dragged = false;
 }
 

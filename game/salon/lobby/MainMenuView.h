@@ -96,6 +96,7 @@ public:
     void TapHoldEnd();
     void OnDrag(engine::Vector2 delta);
     void FixedUpdate() override;
+    void Update() override;
 
     // Operations nothing calls, kept with the lobby.
     void AnimateLight();
@@ -178,6 +179,8 @@ private:
     void SpinChair();
     std::function<void()> m_CabinetCallback;
     bool m_CabinetHideOnClose = false;
+    // The touch held now began on the interface.
+    bool m_TouchBeganOnInterface = false;
     void HideForWalkIn();
     void SetCustomerShown(bool shown);
     void ShowButtons();

@@ -27,6 +27,7 @@
 #include "game/salon/unlocks/ToolsUnlockRefs.h"
 #include "game/services/ads/QuorvelKitAds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -304,7 +305,7 @@ void ToolsUnlockView::Update()
     const bool ownAxis = CurrentToolToUnlockData().toolType == ToolType::Tool9;
     model->GetTransform()->Rotate(Vector3(0.f, rotationMultiplier, 0.f), ownAxis ? engine::Space::Self : engine::Space::World);
     if (rotationMultiplier > SettledSpin)
-        rotationMultiplier -= 4.f * engine::Time::DeltaTime();
+        rotationMultiplier = std::max(SettledSpin, rotationMultiplier - 4.f * engine::Time::DeltaTime());
 }
 
 engine::Routine ToolsUnlockView::SkipButtonWait()

@@ -7,25 +7,38 @@
 
 #include <cstdlib>
 
-// The game with chosen frames drawn by OpenGL (the frames between by the null renderer); with
-// SALON_CAPTURE_DIR set the frames are written there. Skipped where no headless OpenGL exists.
+// Chosen frames drawn by OpenGL (the frames between by the null renderer); with
+// SALON_CAPTURE_DIR set the frames are written there.
+namespace Captures
+{
+// Whether headless OpenGL exists here; captures are skipped without it.
+inline bool Available()
+{
+    if (!engine::Platform::Get().StartHeadless())
+        return false;
+    engine::Platform::Get().StartHeadless(false);
+    return true;
+}
+
+inline std::shared_ptr<engine::Texture2D> Frame(engine::TestWorld& world, const char* name)
+{
+    engine::Platform::Get().StartHeadless(true);
+    world.Step();
+    if (const char* folder = std::getenv("SALON_CAPTURE_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::filesystem::path(folder) / name);
+    auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    engine::Platform::Get().StartHeadless(false);
+    return frame;
+}
+} // namespace Captures
+
 class CaptureFixture : public GameFixture
 {
 protected:
     void SetUp() override
     {
-        if (!engine::Platform::Get().StartHeadless())
+        if (!Captures::Available())
             GTEST_SKIP() << "no headless OpenGL here: captures skipped";
-        engine::Platform::Get().StartHeadless(false);
     }
-    std::shared_ptr<engine::Texture2D> Capture(const char* name)
-    {
-        engine::Platform::Get().StartHeadless(true);
-        TestWorld().Step();
-        if (const char* folder = std::getenv("SALON_CAPTURE_DIR"))
-            engine::ScreenCapture::CaptureScreenshot(std::filesystem::path(folder) / name);
-        auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
-        engine::Platform::Get().StartHeadless(false);
-        return frame;
-    }
+    std::shared_ptr<engine::Texture2D> Capture(const char* name) { return Captures::Frame(TestWorld(), name); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "../dayloop/CaptureFixture.h"
+#include "../dayloop/GameFixture.h"
 
 #include "engine/render3d/Camera.h"
 #include "game/character/camera/CameraController.h"
@@ -12,7 +12,7 @@
 
 // The game with the tools' progression in reach: the cabinet's slots tapped where the salon
 // camera shows them, and a level played to its end with cue tools.
-class ProgressionFixture : public CaptureFixture
+class ProgressionFixture : public GameFixture
 {
 protected:
     ToolsUnlockView* Unlocks() const { return Manager()->m_ToolsUnlock.Get(); }
@@ -53,7 +53,8 @@ protected:
                 cue->Complete();
             return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
         }, 30.0));
-        Tap(Post()->m_DoneButton.Get());
         DeclineRatingIfAsked();
+        Tap(Post()->m_DoneButton.Get());
+        ASSERT_TRUE(StepUntil([&] { return !Shown(Post()->m_DoneButton.Get()); }, 1.0));
     }
 };
