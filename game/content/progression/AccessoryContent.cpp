@@ -2,6 +2,7 @@
 
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
 #include "engine/platform/BuiltinShaders.h"
 #include "engine/render3d/Material.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "game/content/progression/ProgressionKit.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/tools/ToolArt.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/salon/accessories/AccessoriesView.h"
 
 #include <cmath>
@@ -160,8 +162,8 @@ GameObject* Earrings(const std::string& name, const Color& metal, bool hoops)
 GameObject* Necklace(const std::string& name, const Color& colour, bool beads)
 {
     MeshBuilder strand, pendant;
-    const Vector3 centre(0.f, -0.035f, 0.006f);
-    const std::vector<Vector3> points = Circle(centre, 0.058f, 0.062f, beads ? 26 : 40, 0.022f);
+    const Vector3 centre(0.f, -0.012f, 0.004f);
+    const std::vector<Vector3> points = Circle(centre, 0.05f, 0.054f, beads ? 24 : 40, 0.014f);
     if (beads)
         for (const Vector3& p : points)
             strand.AddEllipsoid(p, Vector3(0.0055f), 6, 8);
@@ -183,7 +185,10 @@ Accessory Entry(AccessoryType type, GameObject* model, int hairIndex = -1)
     entry.type = type;
     entry.hairIndex = hairIndex;
     entry.accessoryTemplate = model;
-    entry.displayTemplate = CabinetModels::Centred(*model, (model->Name() + "Display").c_str(), 3.f);
+    GameObject* display = CabinetModels::Centred(*model, (model->Name() + "Display").c_str(), 3.f);
+    // The offer's stage camera films the "UI" layer only.
+    ExtensionMethods::SetLayerRecursively(display, LayerMask::NameToLayer("UI"));
+    entry.displayTemplate = display;
     return entry;
 }
 } // namespace

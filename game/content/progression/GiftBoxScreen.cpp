@@ -106,9 +106,9 @@ void BuildGiftPack(GiftPackView& view, Transform* stageParent, ToolsUnlockView* 
     // The skin is placed in world space (kGiftStage) and moved in its parent's frame: the
     // stage's skin holder stands at the world origin.
     refs->m_SkinStage = SceneParts::Child(stageParent, "GiftSkinHolder")->GetTransform();
-    GameObject* holder = SceneParts::Child(stage.container, "GiftBoxHolder", Vector3(0.f, -2.2f, 0.f),
+    GameObject* holder = SceneParts::Child(stage.container, "GiftBoxHolder", Vector3(0.f, -2.1f, 0.f),
                                            QuaternionMath::Euler(75.f, 0.f, 0.f));
-    holder->GetTransform()->SetLocalScale(Vector3(0.04f));
+    holder->GetTransform()->SetLocalScale(Vector3(0.027f));
     GameObject* box = SceneParts::Child(holder->GetTransform(), "GiftBox");
     GameObject* lid = SceneParts::Child(box->GetTransform(), "Lid", Vector3(0.f, 0.f, -23.f));
     BoxModel(box->GetTransform(), lid->GetTransform());

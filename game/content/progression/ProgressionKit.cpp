@@ -44,11 +44,12 @@ Button* VideoButton(RectTransform* parent, const std::string& name, Vector2 posi
                     int fontSize)
 {
     const ScreenKit::Shapes shapes;
-    Button* button = ScreenKit::MakeButton(parent, name, {0.5f, 0.f}, position, size, ScreenKit::kGreen, "     " + text, fontSize,
-                                           Color::white, shapes.pill);
+    // White: the video buttons' enabled colour is opaque white and their disabled one a grey.
+    Button* button = ScreenKit::MakeButton(parent, name, {0.5f, 0.f}, position, size, Color::white, "     " + text, fontSize,
+                                           ScreenKit::kGreen, shapes.pill);
     TexturePainter play(64, Color(1.f, 1.f, 1.f, 0.f));
-    play.SoftEllipse(Vector2(0.5f), Vector2(0.46f), Color::white, 0.9f);
-    play.Stroke({Vector2(0.4f, 0.3f), Vector2(0.4f, 0.7f), Vector2(0.7f, 0.5f)}, 0.1f, ScreenKit::kGreen, true);
+    play.SoftEllipse(Vector2(0.5f), Vector2(0.46f), ScreenKit::kGreen, 0.9f);
+    play.Stroke({Vector2(0.4f, 0.3f), Vector2(0.4f, 0.7f), Vector2(0.7f, 0.5f)}, 0.1f, Color::white, true);
     const float mark = size.y * 0.5f;
     RectTransform* rect = ScreenKit::Place(static_cast<RectTransform*>(button->GetTransform()), "VideoMark", {0.f, 0.5f},
                                            {mark * 0.9f, 0.f}, {mark, mark});

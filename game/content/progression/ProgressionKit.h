@@ -22,7 +22,7 @@ inline const engine::Color kBackdrop(0.16f, 0.06f, 0.16f, 0.82f);
 
 // Soft light rays round the centre, fading to the rim.
 std::shared_ptr<engine::Sprite> RaysSprite();
-// A green rounded button with a play mark before its label, anchored at the parent's bottom.
+// A rounded video button (green label, a play mark before it), anchored at the parent's bottom.
 engine::Button* VideoButton(engine::RectTransform* parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size, const std::string& text, int fontSize = 60);
 
