@@ -42,7 +42,7 @@ constexpr const char* kReviewOptions[] = {"--customer", "--level", "--face", "--
 constexpr const char* kReviewFlags[] = {"--start-transition", "--teeth", "--walker", "--eyebrows", "--beard"};
 
 // The options that shape the word game's review aid; all but --word-hold take a value.
-constexpr const char* kWordOptions[] = {"--word-level", "--word-play", "--word-until", "--word-hint"};
+constexpr const char* kWordOptions[] = {"--word-level", "--word-play", "--word-until", "--word-hint", "--word-shots"};
 
 bool ParseWordOption(std::string_view arg, std::string_view value, WordReviewOptions& word, std::string& error)
 {
@@ -55,12 +55,21 @@ bool ParseWordOption(std::string_view arg, std::string_view value, WordReviewOpt
             return false;
         }
     }
+    else if (arg == "--word-shots")
+    {
+        if (given.empty())
+        {
+            error = "--word-shots needs a folder";
+            return false;
+        }
+        word.shotsDir = given;
+    }
     else if (arg == "--word-play")
     {
         int count = 0;
         if (!OneOf(value, WordReviewOptions::kPlays) && (!ParseNumber(value, count) || count < 0))
         {
-            error = "--word-play needs a count of words, level or all, not " + given;
+            error = "--word-play needs a count of words, level, all, tutorial or decline, not " + given;
             return false;
         }
         word.play = given;
@@ -237,6 +246,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             options.wordgame = true;
             continue;
         }
+        if (arg == "--word-help")
+        {
+            options.wordHelp = true;
+            continue;
+        }
         if (arg == "--word-hold")
         {
             options.wordOptions.hold = true;
@@ -403,14 +417,19 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
         error = reviewShaped + " shapes the review aid: it needs --review";
         return false;
     }
-    if (!wordShaped.empty() && !options.wordgame)
+    if (!wordShaped.empty() && !options.wordgame && !options.wordHelp)
     {
-        error = wordShaped + " shapes the word game's review aid: it needs --wordgame";
+        error = wordShaped + " shapes the word game's review aid: it needs --wordgame or --word-help";
         return false;
     }
     if (options.wordgame && (options.review || options.stage))
     {
         error = "--wordgame is a scene of its own: give it without --review or --stage";
+        return false;
+    }
+    if (options.wordHelp && (options.wordgame || options.review || options.stage))
+    {
+        error = "--word-help plays the game's own scenes: give it without --wordgame, --review or --stage";
         return false;
     }
     return true;

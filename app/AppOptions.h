@@ -34,6 +34,9 @@ struct AppOptions
     // --wordgame: the word game's review aid, shaped by the --word-* options (without --frames
     // the run ends when its play is over).
     bool wordgame = false;
+    // --word-help: the game's scenes, with the help request shown over the seated customer and
+    // answered (--word-play tutorial or decline), shaped by the same --word-* options.
+    bool wordHelp = false;
     WordReviewOptions wordOptions;
 
     static constexpr int kDefaultHeadlessFrames = 300;
@@ -50,7 +53,8 @@ struct AppOptions
         "                       [--teeth] [--walker] [--eyebrows] [--beard [--cut N]] [--wrong-move Y]]\n"
         "             [--stage Tool6[,Tool5...] [--vip] [--customer N] [--play]]\n"
         "             [--wordgame [--word-level N] [--word-play K|level|all] [--word-until pack]\n"
-        "                         [--word-hint letter|multi|target|free|ad] [--word-hold]]";
+        "                         [--word-hint letter|multi|target|free|ad] [--word-hold] [--word-shots DIR]]\n"
+        "             [--word-help [--word-play tutorial|decline] [--word-shots DIR]]";
 
     // What the app exits with.
     static constexpr int kExitOk = 0;

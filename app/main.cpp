@@ -18,6 +18,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/review/ReviewScene.h"
 #include "game/content/review/WordGameReview.h"
+#include "game/content/review/WordHelpReview.h"
 #include "game/content/stage/ToolStage.h"
 #include "game/services/HapticFeedback.h"
 #include "game/services/SdlHapticBackend.h"
@@ -137,6 +138,14 @@ int main(int argc, char** argv)
     }
     else if (options.review)
         ReviewScene::Build(options.reviewOptions);
+    else if (options.wordHelp)
+    {
+        RegisterGameScenes();
+        engine::SceneManager::Get().LoadScene(0);
+        WordHelpReview::Build(options.wordOptions);
+        if (frames < 0)
+            frames = AppOptions::kWordGameHeadlessFrames;
+    }
     else if (options.wordgame)
     {
         WordGameReview::Build(options.wordOptions);

@@ -65,6 +65,8 @@ public:
     bool IsMaleVipLevel(int vipLevel) const;
     void SetInitialCharacterImage();
     void EmptyStudio();
+    // A copy of the seated customer in the picture rig's container, at her picture scale.
+    engine::GameObject* CopyCustomerToStudio(const engine::Vector3& localPosition);
     void TakeInitPicture();
     std::shared_ptr<engine::Texture2D> GetCharacterPicture() const;
     std::shared_ptr<engine::Texture2D> GetGalleryPicture() const;
@@ -202,6 +204,5 @@ private:
     engine::Routine GiftSkinUnlock();
     void CloseCabinetAfterReveal(float restartDelay, bool hapticFirst);
     // Copies the customer in the chair under the studio: posed and with her eyes open.
-    engine::GameObject* CopyCustomerToStudio(const engine::Vector3& localPosition);
     GameplayWorldRefs* World() const;
 };

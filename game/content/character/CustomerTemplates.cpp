@@ -99,6 +99,26 @@ std::shared_ptr<engine::AnimatorController> SeatedController()
                          Clip("TTB_idleangry", 0.7f, true,
                               {{"localEulerAngles.y", Keys({{0.f, 0.f}, {0.175f, 12.f}, {0.525f, -12.f}, {0.7f, 0.f}})}},
                               "Model/Spine/Neck/Head"));
+    // The word game's help request: she shows her phone (0), asks (1), is glad (2) and puts it
+    // away (3); placeholder nods of the head on a layer of no weight.
+    const int offer = controller->AddLayer("OfferLayer", 0.f);
+    const char* offerStates[] = {"Offer_ShowPhone", "Offer_Ask", "Offer_Accepted", "Offer_PutAway"};
+    const float nods[] = {4.f, -6.f, 8.f, -3.f};
+    for (int i = 0; i < 4; ++i)
+        controller->AddState(offer, offerStates[i], 0.6f, false,
+                             Clip(offerStates[i], 0.6f, false,
+                                  {{"localEulerAngles.x", Keys({{0.f, 0.f}, {0.3f, nods[i]}, {0.6f, 0.f}})}},
+                                  "Model/Spine/Neck/Head"));
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::AnimatorStateTransition to;
+        to.destination = offerStates[i];
+        to.conditions = {{engine::AnimatorConditionMode::Equals, "Offer", float(i)}};
+        to.duration = 0.1f;
+        controller->AddAnyStateTransition(offer, to);
+    }
+    controller->SetDefaultState(offer, offerStates[0]);
+    controller->AddParameter("Offer", engine::AnimatorControllerParameterType::Int);
     controller->AddParameter("RejectionId", engine::AnimatorControllerParameterType::Int);
     controller->AddParameter("freeze", engine::AnimatorControllerParameterType::Trigger);
     controller->AddParameter("freezeSmall", engine::AnimatorControllerParameterType::Trigger);
@@ -346,7 +366,8 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
     if (male)
         static_cast<MaleCharacterControls*>(hub)->m_Beard = BeardArt::Build(face->GetTransform(), look.headShape, *hub, parent);
 
-    if (vip)
+    // Every customer carries a hidden phone: the VIPs hold it up, and any customer may ask for
+    // help with her word game.
     {
         GameObject* phone = Child(model->GetTransform(), "Phone", Vector3(-0.15f, 0.17f, 0.34f),
                                   engine::QuaternionMath::Euler(-60.f, 15.f, 0.f));

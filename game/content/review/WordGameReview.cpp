@@ -11,7 +11,11 @@
 #include "game/wordgame/controller/LC_GameController.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/popups/LevelCompletePopup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/review/WordShots.h"
+#include "game/wordgame/lists/ListItems.h"
 #include "game/wordgame/screens/LC_ScreenManager.h"
+#include "game/wordgame/ui/LC_UIController.h"
 
 #include <charconv>
 
@@ -93,6 +97,8 @@ void WordGameReview::Update()
     auto* popup = popups ? dynamic_cast<Lexicrest::LevelCompletePopup*>(popups->GetPopupById("level_complete")) : nullptr;
     if (m_Phase == Phase::Opening)
     {
+        if (m_IdleFrames == 12)
+            WordShots::Take(m_Options.shotsDir, "phone_half_open");
         auto* screens = WrenfieldGames::LC_ScreenManager::Instance();
         if (game && screens && screens->CurrentScreenId() == "game" && game->CurrentActiveLevel())
             StartAskedLevel(*game);
@@ -133,6 +139,12 @@ void WordGameReview::Update()
             return;
         }
         m_IdleFrames = 0;
+        if (m_Options.play == "level")
+        {
+            WordShots::Take(m_Options.shotsDir, "level_complete");
+            m_Phase = Phase::Tour;
+            return;
+        }
         if (m_Options.play != "all")
         {
             Finish();
@@ -170,8 +182,83 @@ void WordGameReview::Update()
                 m_Player.SpellWord(*word, false);
         Finish();
         return;
+    case Phase::Tour:
+        Tour();
+        return;
     case Phase::Opening:
     case Phase::Done:
         return;
     }
+}
+
+// After a level: on to the next, home, the pack list, the first category's levels, level 1
+// again, and closed from the top bar, each screen pictured once it has settled.
+void WordGameReview::Tour()
+{
+    auto* screens = WrenfieldGames::LC_ScreenManager::Instance();
+    auto* ui = engine::FindObjectOfType<Lexicrest::LC_UIController>();
+    if (!screens || !ui)
+    {
+        Finish();
+        return;
+    }
+    const std::string current = screens->CurrentScreenId();
+    const auto tapFirst = [this](engine::Transform* container, auto* kind) {
+        using Item = std::remove_pointer_t<decltype(kind)>;
+        for (Item* item : container->GetGameObject()->GetComponentsInChildren<Item>(false))
+            return m_Player.TapRect(*engine::RectTransform::From(item->GetTransform()));
+        return false;
+    };
+    const auto settle = [this] { return ++m_IdleFrames > 30; };
+    const auto tapNamed = [this](const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object && m_Player.TapRect(*engine::RectTransform::From(object->GetTransform()));
+    };
+    switch (m_TourStep)
+    {
+    case 0:
+        if (m_Player.PressPopupButton("play_next"))
+            engine::EventsRecord::Write("word_tour", {{"step", "play_next"}});
+        break;
+    case 1:
+        if (!settle() || !tapNamed("Home"))
+            return;
+        break;
+    case 2:
+        if (current != screens->HomeScreenId() || !settle())
+            return;
+        WordShots::Take(m_Options.shotsDir, "home");
+        if (!tapNamed("LevelsButton"))
+            return;
+        break;
+    case 3:
+        if (current != "pack" || !settle())
+            return;
+        WordShots::Take(m_Options.shotsDir, "pack_list");
+        if (!tapFirst(ui->packListContainer.Get(), static_cast<Lexicrest::CategoryItemUI*>(nullptr)))
+            return;
+        break;
+    case 4:
+        if (current != "level" || !settle())
+            return;
+        WordShots::Take(m_Options.shotsDir, "level_list");
+        if (!tapFirst(ui->levelListContainer.Get(), static_cast<Lexicrest::LevelItemUI*>(nullptr)))
+            return;
+        break;
+    case 5:
+        if (current != "game" || !settle())
+            return;
+        WordShots::Take(m_Options.shotsDir, "replay");
+        if (!tapNamed("Back"))
+            return;
+        break;
+    default:
+        if (ui->IsGameOpen() && !settle())
+            return;
+        Finish();
+        return;
+    }
+    engine::EventsRecord::Write("word_tour", {{"step", m_TourStep}, {"screen", current}});
+    ++m_TourStep;
+    m_IdleFrames = 0;
 }

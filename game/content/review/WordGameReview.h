@@ -29,9 +29,11 @@ public:
 
 private:
     void StartAskedLevel(Lexicrest::LC_GameController& game);
+    void Tour();
     enum class Phase
     {
         Opening, // the phone opens into the next level
+        Tour,    // after the level: home, the lists, a replay and the close
         Words,
         Popup,
         Hint,
@@ -47,4 +49,5 @@ private:
     int m_StartPack = -1;
     int m_LevelsStarted = 0;
     int m_IdleFrames = 0;
+    int m_TourStep = 0;
 };

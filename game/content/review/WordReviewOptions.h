@@ -15,8 +15,11 @@ struct WordReviewOptions
     std::string hint;
     // --word-hold: end by spelling the next word up to its last letter, the finger kept down.
     bool hold = false;
+    // --word-shots DIR: a picture of each of the aid's moments, DIR/NAME.png.
+    std::string shotsDir;
 
-    static constexpr const char* kPlays[] = {"level", "all"};
+    // "tutorial" and "decline" answer the help request of --word-help.
+    static constexpr const char* kPlays[] = {"level", "all", "tutorial", "decline"};
     static constexpr const char* kUntils[] = {"pack"};
     static constexpr const char* kHints[] = {"letter", "multi", "target", "free", "ad"};
 

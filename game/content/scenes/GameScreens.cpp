@@ -41,6 +41,7 @@
 #include "game/services/crosspromo/RingmoorCrossPromoViewRefs.h"
 #include "game/services/ui/RewardViewRefs.h"
 #include "game/services/ui/RewardView.h"
+#include "game/wordgame/host/WordGameTutorialView.h"
 #include "game/wordgame/host/WordGameTutorialViewRefs.h"
 
 #include <string>
@@ -377,12 +378,59 @@ void BuildCrossPromoRefs(RectTransform* root, const Shapes& shapes)
     refs->m_UiAnimator = animator;
 }
 
-void BuildWordGameTutorialRefs(RectTransform* root)
+// The help request: the "sup" bubble with its two buttons, the consent panel with her speech and
+// the answers, and the welcome panel; each panel grows in and out with its animator state.
+void BuildWordGameTutorialRefs(RectTransform* root, const Shapes& shapes)
 {
     RectTransform* refsRect = UIBuild::Stretch("WordGameTutorialViewRefs", root);
     refsRect->GetGameObject()->SetActive(false);
     auto* refs = refsRect->GetGameObject()->AddComponent<WordGameTutorialViewRefs>();
     refs->m_UiContainer = UIBuild::Stretch("Container", refsRect);
+    RectTransform* container = refs->m_UiContainer.Get();
+    auto panel = [&](const char* name, Vector2 position, Vector2 size) {
+        RectTransform* rect = Place(container, name, {0.5f, 0.5f}, position, size);
+        UIBuild::Rounded(rect, kCream, shapes.card);
+        rect->SetLocalScale(Vector3(0.f));
+        return rect;
+    };
+    RectTransform* sup = panel("SupPanel", {180.f, 420.f}, {560.f, 330.f});
+    Caption(sup, "Text", {0.5f, 1.f}, {0.f, -90.f}, {500.f, 120.f}, "Psst! Got a minute?", 48, kInk);
+    refs->m_SupButton = MakeButton(sup, "SupButton", {0.5f, 0.f}, {-110.f, 80.f}, {250.f, 110.f}, kAccent, "SUP?", 46,
+                                   Color::white, shapes.pill);
+    refs->m_SupButton2 = MakeButton(sup, "SupButton2", {0.5f, 0.f}, {140.f, 80.f}, {200.f, 110.f}, kSoft, "?", 56, kPlum,
+                                    shapes.pill);
+    RectTransform* consent = panel("ConsentPanel", {0.f, 260.f}, {900.f, 520.f});
+    refs->m_SpeechBubbleText = Caption(consent, "Speech", {0.5f, 1.f}, {0.f, -150.f}, {820.f, 240.f}, "", 48, kInk);
+    refs->m_AcceptButton = MakeButton(consent, "AcceptButton", {0.5f, 0.f}, {-200.f, 100.f}, {340.f, 120.f}, kAccent,
+                                      "SURE!", 52, Color::white, shapes.pill);
+    refs->m_NoThanksButton = MakeButton(consent, "NoThanksButton", {0.5f, 0.f}, {200.f, 100.f}, {340.f, 120.f}, kSoft,
+                                        "NO THANKS", 44, kPlum, shapes.pill);
+    RectTransform* welcome = panel("WelcomePanel", {0.f, 260.f}, {820.f, 420.f});
+    Caption(welcome, "Speech", {0.5f, 1.f}, {0.f, -130.f}, {760.f, 200.f}, "", 48, kInk);
+    refs->m_WelcomeButton = MakeButton(welcome, "WelcomeButton", {0.5f, 0.f}, {0.f, 90.f}, {320.f, 120.f}, kAccent, "OK",
+                                       52, Color::white, shapes.pill);
+
+    auto controller = std::make_shared<AnimatorController>("WordGameHelpRequest");
+    controller->AddState(0, "Idle", 1.f, true);
+    const auto grow = [](const char* state, const std::string& path, float from, float to) {
+        auto clip = std::make_shared<AnimationClip>(state);
+        for (const char* axis : {"localScale.x", "localScale.y", "localScale.z"})
+            clip->SetCurve(path, AnimationBindingType::Transform, axis,
+                           AnimationCurve({{0.f, from}, {0.2f, to + (to - from) * 0.08f}, {0.3f, to}}));
+        return clip;
+    };
+    for (auto [open, close, path] :
+         {std::tuple{WordGameTutorialView::OpenSupState, WordGameTutorialView::CloseSupState, "Container/SupPanel"},
+          std::tuple{WordGameTutorialView::OpenConsentState, WordGameTutorialView::CloseConsentState, "Container/ConsentPanel"},
+          std::tuple{WordGameTutorialView::OpenWelcomeState, WordGameTutorialView::CloseWelcomeState, "Container/WelcomePanel"}})
+    {
+        controller->AddState(0, open, 0.3f, false, grow(open, path, 0.f, 1.f));
+        controller->AddState(0, close, 0.3f, false, grow(close, path, 1.f, 0.f));
+    }
+    controller->SetDefaultState(0, "Idle");
+    auto* animator = refsRect->GetGameObject()->AddComponent<Animator>();
+    animator->SetController(controller);
+    refs->m_UiAnimator = animator;
 }
 
 RewardView* BuildReward(RectTransform* root, const Shapes& shapes)
@@ -452,7 +500,7 @@ GameScreens::Parts GameScreens::Build()
     parts.rateUs = LobbyScreens::BuildRateUs(root, kit);
     parts.levels = LobbyScreens::BuildLevelsMenu(root, kit);
     parts.gallery = EmptyScreen<GalleryView>(root, "GalleryView");
-    BuildWordGameTutorialRefs(root);
+    BuildWordGameTutorialRefs(root, shapes);
     BuildCrossPromoRefs(root, shapes);
     parts.reward = BuildReward(root, shapes);
     parts.cash = BuildCurrency(root, shapes);

@@ -305,7 +305,8 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     parts.wheel->selectedTextColor = Color::white;
     parts.wheel->scaleInfos = {{3, 1.15f, 520.f}, {4, 1.1f, 560.f}, {5, 1.0f, 600.f}, {6, 0.95f, 620.f}, {7, 0.9f, 640.f}};
     ui.letterWheelTutorial = BuildTutorialHand(wheelRect, *parts.wheel);
-    parts.livePicture = BuildLivePicture(screen, {370.f, 640.f}, 260.f);
+    // Her picture takes the coin counter's corner, which the tutorial hides.
+    parts.livePicture = BuildLivePicture(screen, {400.f, 830.f}, 220.f);
 
     // The extra-words counter, left of the box.
     RectTransform* extra = Rect("ExtraWords", screen, {-420.f, -220.f}, {130.f, 130.f});

@@ -22,6 +22,7 @@
 #include "game/wordgame/wheel/SelectedLetters.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace Lexicrest
@@ -169,8 +170,10 @@ void LC_GameController::HideGame()
 {
     if (LC_UIController* ui = LC_UIController::Instance())
         ui->HideUI();
-    if (OnGameHidden)
-        OnGameHidden();
+    // The host hears of each opening's close once, however often the close is asked for.
+    const std::function<void()> hidden = std::exchange(OnGameHidden, nullptr);
+    if (hidden)
+        hidden();
     LC_Analytics::SendGameCloseEvent();
 }
 

@@ -84,13 +84,10 @@ TEST(CustomerTemplates, EveryTemplateMatchesItsLook)
                 EXPECT_EQ(hub->extraHairsOverEars, (std::vector<int>{0, 3}));
                 EXPECT_EQ(hub->Shirts.size(), 5u);
                 EXPECT_EQ(hub->Pents.size(), 7u);
-                EXPECT_EQ(hub->PhoneObject.Get(), nullptr);
             }
-            else
-            {
-                ASSERT_NE(hub->PhoneObject.Get(), nullptr);
-                EXPECT_FALSE(hub->PhoneObject->ActiveSelf());
-            }
+            // Every customer carries a hidden phone (a help request shows anyone's).
+            ASSERT_NE(hub->PhoneObject.Get(), nullptr);
+            EXPECT_FALSE(hub->PhoneObject->ActiveSelf());
             EXPECT_EQ(hub->Shoes.size(), 3u);
             EXPECT_EQ(ShownCount(hub->Shirts), 1);
             EXPECT_EQ(ShownCount(hub->Pents), 1);

@@ -167,8 +167,9 @@ TEST(Guides, CompletionEffectsMaskAndPhone)
     hub->SetFaceMaskState(false);
     EXPECT_FALSE(hub->faceMask->ActiveSelf());
 
-    hub->ShowPhone(); // a normal customer has none
-    EXPECT_EQ(hub->PhoneObject.Get(), nullptr);
+    hub->ShowPhone(); // only a VIP holds hers up
+    ASSERT_NE(hub->PhoneObject.Get(), nullptr);
+    EXPECT_FALSE(hub->PhoneObject->ActiveSelf());
     CharacterControls* star = stage.Seat(CustomerFixture::Vip(0), true);
     star->ShowPhone();
     EXPECT_TRUE(star->PhoneObject->ActiveSelf());
