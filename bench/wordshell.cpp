@@ -9,7 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "game/content/wordgame/LexicrestPrefab.h"
 #include "game/wordgame/controller/LC_GameController.h"
+#include "engine/render3d/Animator.h"
 #include "game/wordgame/host/WordGameWrapper.h"
+#include "game/wordgame/phone/PhoneTransitionUI.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/screens/LC_ScreenManager.h"
 #include "game/wordgame/ui/LC_UIController.h"
@@ -104,6 +106,11 @@ void BM_RebuildLevelList(benchmark::State& state)
 {
     Shell shell;
     LC_UIController& ui = *LC_UIController::Instance();
+    if (LC_GameController::Instance()->PackInfos().empty())
+    {
+        state.SkipWithError("no catalogue: run from the repository's root");
+        return;
+    }
     const auto& pack = LC_GameController::Instance()->PackInfos().front();
     ui.OnCategorySelected(pack, 0);
     state.counters["items"] = double(pack->categoryInfos.front()->LevelDatas.size());
@@ -115,19 +122,24 @@ BENCHMARK(BM_RebuildLevelList)->Unit(benchmark::kMillisecond);
 void BM_ShellFrame(benchmark::State& state)
 {
     Shell shell;
-    LC_GameController& game = *LC_GameController::Instance();
+    // The game open over its drifting backdrops, the phone playing its opening clip again (its
+    // callbacks cleared) and a popup fading in.
+    Lexicrest::PhoneTransitionUI& phone = *LC_UIController::Instance()->phoneTransitionUI;
+    auto* popups = WrenfieldGames::LC_PopupManager::Instance();
     for (auto _ : state)
     {
         state.PauseTiming();
-        game.HideGame(); // the phone folds away over the drifting backdrop
-        WrenfieldGames::LC_PopupManager::Instance()->Show("not_enough_coins");
+        phone.OnAnimationCompleted = nullptr;
+        phone.GetGameObject()->SetActive(true);
+        phone.animator->Play(Lexicrest::PhoneTransitionUI::OpenState, 0, 0.f);
+        popups->Show("not_enough_coins");
         shell.world.Step();
         state.ResumeTiming();
         shell.world.Step();
         state.PauseTiming();
-        shell.world.StepSeconds(0.6f);
-        WordGameWrapper::Show(shell.host, nullptr);
-        shell.world.StepSeconds(1.2f);
+        popups->GetPopupById("not_enough_coins")->Hide(false);
+        phone.GetGameObject()->SetActive(false);
+        shell.world.StepSeconds(0.3f);
         state.ResumeTiming();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "game/content/wordgame/WordGameIcons.h"
 #include "game/wordgame/host/AdsFreeTimerUI.h"
 
 using namespace engine;
@@ -130,11 +131,15 @@ void BuildWidgets(MainMenuRefs& refs, RectTransform* container, const Shapes& sh
     close->GetGameObject()->SetActive(false);
     refs.m_ToolsCabinetCloseButton = close;
 
-    // The ads-free badge, shown by the word game's bridge.
-    RectTransform* badge = Place(container, "AdsFreeTimer", {1.f, 1.f}, {-140.f, -640.f}, {240.f, 80.f});
+    // The ads-free badge at the left edge: a clock and the time left, sliding out of the edge.
+    RectTransform* holder = Place(container, "AdsFreeTimer", {0.f, 1.f}, {0.f, -640.f}, {0.f, 0.f});
+    auto* timer = holder->GetGameObject()->AddComponent<AdsFreeTimerUI>();
+    RectTransform* badge = UIBuild::Rect("Badge", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {190.f, 80.f});
     UIBuild::Rounded(badge, kGreen, shapes.pill);
-    Caption(badge, "Time", {0.5f, 0.5f}, {0.f, 0.f}, {230.f, 80.f}, "NO ADS", 34, Color::white);
-    refs.adsFreeTimerUI = badge->GetGameObject()->AddComponent<AdsFreeTimerUI>();
+    LobbyParts::Icon(Place(badge, "Clock", {0.f, 0.5f}, {48.f, 0.f}, {56.f, 56.f}), WordGameIcons::Clock(), Color::white);
+    timer->timerText = Caption(badge, "Time", {0.f, 0.5f}, {126.f, 0.f}, {120.f, 70.f}, "00:00", 34, Color::white);
+    timer->uiContainer = badge;
+    refs.adsFreeTimerUI = timer;
     badge->GetGameObject()->SetActive(false);
 }
 

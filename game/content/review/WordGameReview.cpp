@@ -7,7 +7,7 @@
 #include "engine/object/Find.h"
 #include "engine/render3d/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "game/content/wordgame/LexicrestPrefab.h"
+#include "game/wordgame/host/WordGameWrapper.h"
 #include "game/wordgame/controller/LC_GameController.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/popups/LevelCompletePopup.h"
@@ -37,22 +37,15 @@ WordGameReview* WordGameReview::Build(const WordReviewOptions& options)
     // The salon's scene has its event system; the aid stands in for it.
     if (!engine::FindObjectOfType<engine::EventSystem>())
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    LexicrestPrefab::Instantiate();
     return engine::GameObject::Create("WordGameReview")->AddComponent<WordGameReview>(options);
 }
 
 void WordGameReview::Start()
 {
-    Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance();
-    if (!game)
-    {
-        engine::Debug::LogError("[WordGameReview] No word game to play");
-        Finish();
-        return;
-    }
-    // Opened as the salon opens it: the phone grows into the next level.
+    // Opened as the salon opens it: made once through the host bridge, the phone growing into
+    // the next level.
     engine::Ref<WordGameReview> self(this);
-    game->ShowGame([self] {
+    WordGameWrapper::Show(this, [self] {
         if (self)
             self->Finish();
     });
@@ -97,6 +90,12 @@ void WordGameReview::Update()
     auto* popup = popups ? dynamic_cast<Lexicrest::LevelCompletePopup*>(popups->GetPopupById("level_complete")) : nullptr;
     if (m_Phase == Phase::Opening)
     {
+        if (!game)
+        {
+            if (++m_IdleFrames > 30 * 10)
+                Finish();
+            return;
+        }
         if (m_IdleFrames == 12)
             WordShots::Take(m_Options.shotsDir, "phone_half_open");
         auto* screens = WrenfieldGames::LC_ScreenManager::Instance();

@@ -20,6 +20,8 @@
 #include "game/core/TweenExt.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/wordgame/host/AdsFreeTimerUI.h"
+#include "engine/object/Find.h"
+#include "game/wordgame/controller/LC_GameController.h"
 #include "game/wordgame/host/WordGameWrapper.h"
 
 #include <algorithm>
@@ -110,7 +112,8 @@ void MainMenuView::ShowWordGame()
             return;
         if (lobby->m_UIObject)
             lobby->m_UIObject->GetGameObject()->SetActive(true);
-        const int earned = WordGameWrapper::GetAndClearEarnedAdsFreeTime();
+        Lexicrest::LC_GameController* game = engine::FindObjectOfType<Lexicrest::LC_GameController>();
+        const int earned = game ? game->GetAndClearEarnedAdsFreeTime() : 0;
         if (GameDataController* data = lobby->m_GameData.Get())
             data->SetAdsFreeTime(earned + data->EarnedAdsFreeTime());
         if (MainMenuRefs* live = lobby->Refs.Get(); live && live->adsFreeTimerUI)
