@@ -283,4 +283,31 @@ TEST(PaintStage, AReportAfterACompletionIsTheFinishedTools)
     EXPECT_EQ(shown.size(), 2u);
 }
 
+// The lipstick lays at most one stamp a frame, dents the lips while it presses and lets them go
+// when the finger lifts.
+TEST(PaintStage, TheLipstickLaysAStampAFrameAndItsDentGoesOnTheLift)
+{
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool8});
+    int lastStamps = -1, mostAFrame = 0, upFrames = 0;
+    bool dented = false, dentWhileUp = false;
+    ASSERT_TRUE(StepUntil(world, [&] {
+        auto* lips = stage_support::Shown<LipStick>(*stage, ToolType::Tool8);
+        if (!lips || !lips->m_PaintContainer || !lips->m_LipStickMaterial)
+            return stage->Done();
+        const int stamps = lips->m_PaintContainer->ChildCount();
+        if (lastStamps >= 0)
+            mostAFrame = std::max(mostAFrame, stamps - lastStamps);
+        lastStamps = stamps;
+        const float dent = lips->m_LipStickMaterial->GetFloat("_DeformAmount");
+        dented = dented || dent > 0.f;
+        upFrames = stage->Finger().IsDown() ? 0 : upFrames + 1;
+        dentWhileUp = dentWhileUp || (upFrames >= 2 && dent > 0.f);
+        return stage->Done();
+    }));
+    EXPECT_EQ(mostAFrame, 1);
+    EXPECT_TRUE(dented) << "the lips dent under the pressing lipstick";
+    EXPECT_FALSE(dentWhileUp) << "a lifted finger leaves no dent";
+}
+
 } // namespace
