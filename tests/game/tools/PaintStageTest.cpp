@@ -310,4 +310,30 @@ TEST(PaintStage, TheLipstickLaysAStampAFrameAndItsDentGoesOnTheLift)
     EXPECT_FALSE(dentWhileUp) << "a lifted finger leaves no dent";
 }
 
+// The eyeliner's head overlay shows while the liner has not taken (5 %) and goes while a line is
+// drawn past that.
+TEST(PaintStage, TheEyelinerOverlayGoesOnceTheLinerTakes)
+{
+    engine::TestWorld world(11);
+    ToolStage* stage = stage_support::Play({ToolType::Tool3});
+    int held = 0;
+    float before = 0.f; // the share a frame ago: a count lands after the frame's move
+    bool shownBare = false, shownWhileDrawing = false;
+    EyeLiner* pen = nullptr;
+    ASSERT_TRUE(StepUntil(world, [&] {
+        if (auto* shown = stage_support::Shown<EyeLiner>(*stage, ToolType::Tool3))
+            pen = shown;
+        const engine::GameObject* overlay = pen ? pen->m_HeadOverlayObject.Get() : nullptr;
+        if (!overlay || stage->Gameplay().isToolComplete)
+            return stage->Done();
+        held = stage->Finger().IsDown() ? held + 1 : 0;
+        shownBare = shownBare || (overlay->ActiveSelf() && pen->currentProgress <= 0.05f);
+        shownWhileDrawing = shownWhileDrawing || (held >= 2 && before > 0.05f && overlay->ActiveSelf());
+        before = pen->currentProgress;
+        return stage->Done();
+    }));
+    EXPECT_TRUE(shownBare);
+    EXPECT_FALSE(shownWhileDrawing);
+}
+
 } // namespace
