@@ -11,6 +11,8 @@
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/salon/SaloonView.h"
 #include "game/salon/decor/SaloonViewRefs.h"
+#include "game/salon/settings/SettingsView.h"
+#include "game/salon/settings/SettingsViewRefs.h"
 #include "game/services/consent/GDPRDialog.h"
 #include "game/services/consent/QuorvelGDPR.h"
 #include "game/services/mediation/AdvertScreen.h"
@@ -224,5 +226,93 @@ TEST_F(ConsentRoad, AnsweredByTouchThenLevelsOneToFourTheVipAndAReplayOfTwo)
         EXPECT_EQ(startAttempts[4], 1) << "the VIP customer's stored count, raised at her start";
         EXPECT_EQ(startAttempts[5], startAttempts[4] + 1) << "the replay counts on the stored level's attempts";
     }
+}
+// The settings screen's privacy button opens the dialog again; while any opening of the dialog is
+// up, a resume shows no app-open advert, and once it closes the next resume that the rules allow
+// does. The choice of no personalised adverts reaches the SDK at once and holds after a relaunch.
+TEST_F(ConsentRoad, TheDialogHoldsAppOpenAdvertsAndTheSettingsButtonReopensItToRefuseAdverts)
+{
+    ASSERT_TRUE(Launch());
+    InstallCueProcedures();
+    ASSERT_TRUE(DialogShown());
+    const auto resume = [&] {
+        TestWorld().GetEngine().SetPaused(true);
+        TestWorld().Step();
+        TestWorld().GetEngine().SetPaused(false);
+        TestWorld().Step(3);
+        return AdvertOnScreen();
+    };
+    const auto appOpenLines = [&](const char* result) {
+        int count = 0;
+        for (const json& line : Lines("events.jsonl", "event", "advert"))
+            count += line["kind"] == "app_open" && line["result"] == result;
+        return count;
+    };
+    TestWorld().StepSeconds(25.f - float(engine::Time::SecondsAsDouble()));
+    EXPECT_FALSE(resume()) << "the first prompt is up";
+    EXPECT_EQ(appOpenLines("held"), 1);
+
+    Answer(false, true, true);
+    TestWorld().StepSeconds(1.f);
+    ASSERT_TRUE(resume()) << "25 s in, no advert before: the app-open advert";
+    EXPECT_EQ(LocalMediationSdk::Current().Screen()->m_Title->GetText(), "App-open advert");
+    EXPECT_EQ(LocalMediationSdk::Current().Screen()->m_Personalised->GetText(), "Personalised: yes");
+    ASSERT_TRUE(StepUntil([&] { return !AdvertOnScreen(); }, 2.0));
+    TestWorld().StepSeconds(10.f);
+    EXPECT_FALSE(resume()) << "10 s after the last app-open advert";
+
+    // Settings, privacy: the dialog again, and a resume 20 s on is held while it is up.
+    Tap(Lobby()->m_SettingsButton.Get());
+    SettingsViewRefs* settings = Manager()->m_MainMenuView->m_SettingsView->m_Refs.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(settings->m_PrivacyPolicyButton.Get()); }, 2.0)) << "consent applies";
+    TestWorld().StepSeconds(0.5f);
+    Tap(settings->m_PrivacyPolicyButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return DialogShown(); }, 2.0));
+    TestWorld().StepSeconds(20.f);
+    const int held = appOpenLines("held");
+    EXPECT_FALSE(resume());
+    EXPECT_EQ(appOpenLines("held"), held + 1);
+    Answer(true, false, true);
+    EXPECT_EQ(LocalMediationSdk::Current().HasUserConsent(), std::optional<bool>(false)) << "at once";
+    TestWorld().StepSeconds(1.f);
+    ASSERT_TRUE(resume()) << "closed, and the rules allow it";
+    EXPECT_EQ(LocalMediationSdk::Current().Screen()->m_Personalised->GetText(), "Personalised: no");
+    ASSERT_TRUE(StepUntil([&] { return !AdvertOnScreen(); }, 2.0));
+
+    // A relaunch on the refusal: no dialog, the flag false from the SDK's start, and the level's
+    // interstitial is not personalised.
+    engine::EventsRecord::Close();
+    Relaunch();
+    Settle();
+    ASSERT_TRUE(Launch());
+    InstallCueProcedures();
+    EXPECT_FALSE(DialogShown());
+    const std::vector<json> consent = Lines("events.jsonl", "event", "consent");
+    ASSERT_FALSE(consent.empty());
+    EXPECT_EQ(consent.front()["step"], "sdk_flag");
+    EXPECT_EQ(consent.front()["sdk_flag"], false);
+    EXPECT_EQ(consent.front()["ads"], false);
+    Tap(Lobby()->m_StartButton.Get());
+    std::string personalised;
+    ASSERT_TRUE(StepUntil([&] {
+        if (CueTool* cue = CurrentCue(); cue && cue->shown && cue->isAllSet && !Gameplay()->isToolComplete)
+            cue->Complete();
+        if (AdvertScreen* screen = LocalMediationSdk::Current().Screen(); screen && AdvertOnScreen())
+            personalised = screen->m_Personalised->GetText();
+        return !personalised.empty();
+    }, 30.0)) << "the level-end interstitial";
+    EXPECT_EQ(personalised, "Personalised: no");
+}
+
+TEST_F(ConsentRoad, WhereConsentDoesNotApplyTheSettingsScreenHasNoPrivacyButton)
+{
+    engine::FileUtil::WriteTextAtomic(TestWorld().DataFolder() / ServicesSettings::FileName,
+                                      R"({"local_mediation": {"consent_state": 2, "advert_seconds": 0.5}})");
+    ASSERT_TRUE(Launch());
+    EXPECT_FALSE(DialogShown());
+    Tap(Lobby()->m_SettingsButton.Get());
+    SettingsViewRefs* settings = Manager()->m_MainMenuView->m_SettingsView->m_Refs.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(settings->m_CloseButton.Get()); }, 2.0));
+    EXPECT_FALSE(Shown(settings->m_PrivacyPolicyButton.Get()));
 }
 } // namespace
