@@ -288,6 +288,31 @@ TEST_F(LobbyScene, DiamondDecorAnswersToDiamondsAlone)
     EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 5000);
 }
 
+// With no video to show, a video face says so on the top overlay, over the decoration screen
+// that hides the lobby, for 2.1 s after the last tap; nothing is bought.
+TEST_F(LobbyScene, NoVideoMessageOverTheDecorationScreen)
+{
+    engine::FileUtil::WriteTextAtomic(TestWorld().DataFolder() / ServicesSettings::FileName,
+                                      R"({"local_mediation": {"consent_state": 2, "no_fill": ["rewarded"]}})");
+    ASSERT_TRUE(LaunchAt(6, 5000));
+    OpenDecoration();
+    TapGroup(SaloonDecorationGroupType::Station);
+    ASSERT_TRUE(Group(SaloonDecorationGroupType::Station)->upgradeWithAd);
+    const engine::Text* message = Lobby()->videoNotLoadedYet.Get();
+    EXPECT_FALSE(Shown(Lobby()->m_StartButton.Get())) << "the lobby is hidden behind the decoration";
+    Tap(Group(SaloonDecorationGroupType::Station)->button.Get());
+    EXPECT_TRUE(Shown(message));
+    TestWorld().StepSeconds(1.5f);
+    Tap(Group(SaloonDecorationGroupType::Station)->button.Get());
+    TestWorld().StepSeconds(1.8f);
+    EXPECT_TRUE(Shown(message)) << "still up 1.8 s after the second tap";
+    TestWorld().StepSeconds(0.4f);
+    EXPECT_FALSE(Shown(message)) << "gone by 2.2 s";
+    EXPECT_TRUE(TestWorld().Log().Contains("no video to show"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Saloon_Station_Level", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 5000 - 250);
+}
+
 TEST_F(LobbyScene, LevelsMenuReplaysTheNumberOfTheButtonPressed)
 {
     ASSERT_TRUE(LaunchAt(5));
