@@ -83,7 +83,7 @@ void BM_ToolsUnlockViewInitialize(benchmark::State& state)
     }
     state.counters["slots"] = double(view->toolsPositions.size() + 1);
 }
-BENCHMARK(BM_ToolsUnlockViewInitialize)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ToolsUnlockViewInitialize)->Unit(benchmark::kMillisecond)->Iterations(40);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -231,7 +231,8 @@ MainMenuView* BuildLobby(RectTransform* root, RectTransform* topOverlay, const S
     BuildStart(*refs, container, shapes);
     BuildDayComplete(*refs, container, shapes);
 
-    Text* floater = Caption(container, "FloaterText", {0.5f, 0.5f}, {0.f, -300.f}, {900.f, 110.f}, "", 56, kPlum);
+    // Beside the buttons, not among them: the cabinet hides the buttons and still tells its days.
+    Text* floater = Caption(screen, "FloaterText", {0.5f, 0.5f}, {0.f, -300.f}, {900.f, 110.f}, "", 56, kPlum);
     floater->GetGameObject()->SetActive(false);
     refs->m_FloaterText = floater;
     RectTransform* flash = UIBuild::Stretch("Flash", screen);

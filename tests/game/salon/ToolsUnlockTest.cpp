@@ -166,7 +166,12 @@ TEST_F(Unlocking, UnlockWithAVideoFliesTheToolIntoTheOpenCabinet)
 class Cabinet : public ProgressionFixture
 {
 protected:
-    std::string Floater() const { return Lobby()->m_FloaterText->GetText(); }
+    // The floater's text, once it shows over the cabinet.
+    std::string Floater() const
+    {
+        const engine::Text* floater = Lobby()->m_FloaterText.Get();
+        return Shown(floater) ? floater->GetText() : std::string();
+    }
     void TapSlot(ToolRackPosition* slot) { TapWorld(slot->GetTransform()->Position()); }
     void TapSkin(ToolSkinRackPosition* slot) { TapWorld(slot->GetTransform()->Position()); }
     std::string CloseLabel() const { return CabinetClose()->GetComponentInChildren<engine::Text>(true)->GetText(); }
