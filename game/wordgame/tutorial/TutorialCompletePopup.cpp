@@ -33,6 +33,7 @@ void TutorialCompletePopup::OnShowing(const WrenfieldGames::PopupData& inData)
     if (!livePictureUI || !gamePicture)
         return;
     livePictureUI->SetUp(*gamePicture);
+    livePictureUI->Show();
     Animate(*gamePicture);
 }
 

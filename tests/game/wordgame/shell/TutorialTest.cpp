@@ -198,6 +198,7 @@ TEST_F(TutorialTest, TheCompletePopupFliesHerPictureInAndBackClosesTheGame)
     ASSERT_TRUE(popup && popup->IsShowing());
     EXPECT_FALSE(game->livePictureUI->containerRectTransform->GetGameObject()->ActiveSelf());
     EXPECT_EQ(popup->livePictureUI->characterAnimator.Get(), animator);
+    EXPECT_TRUE(popup->livePictureUI->containerRectTransform->GetGameObject()->ActiveSelf());
     const int smilesBefore = smile->smiles;
     struct Moment
     {
