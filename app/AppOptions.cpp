@@ -335,7 +335,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             continue;
         }
         const bool takesValue = arg == "--renderer" || arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--events" ||
-                                arg == "--capture";
+                                arg == "--capture" || arg == "--autoplay" || arg == "--shots";
         if (!takesValue)
         {
             error = "unknown option " + std::string(arg);
@@ -355,6 +355,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
                 return false;
             }
             options.nullRenderer = value == "null";
+            options.rendererChosen = true;
+        }
+        else if (arg == "--autoplay")
+        {
+            if (!ParseNumber(value, options.autoplay) || options.autoplay < 1)
+            {
+                error = "--autoplay needs a count of customers from 1, not " + std::string(value);
+                return false;
+            }
         }
         else if (arg == "--frames")
         {
@@ -384,8 +393,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& options, std::string& 
             options.dataDir = value;
         else if (arg == "--events")
             options.eventsFile = value;
+        else if (arg == "--shots")
+            options.shotsDir = value;
         else
             options.captureFile = value;
+    }
+    if (!options.shotsDir.empty() && options.autoplay == 0)
+    {
+        error = "--shots goes with --autoplay";
+        return false;
     }
     if (!customer.empty())
     {
@@ -455,6 +471,12 @@ Options:
   --pref KEY=VALUE    store the whole number VALUE under KEY before the game starts (repeatable),
                       as --pref GameLevelNumber=14 for a salon on day 4
 
+Autoplay (a bot plays the game by touch from start-up, a line per customer and a summary):
+  --autoplay N        play until N customers have been served or turned away (headless, the
+                      null renderer unless --renderer gl is given)
+  --shots DIR         with --autoplay: a PNG in DIR at each milestone (the lobby, each tool's
+                      first frame, the level end, the day complete)
+
 Review aid (instead of the demo scene; with --headless and --capture for pictures):
   --review            a customer on the salon chair
   --customer KIND:K   normal:K or vip:K, the K-th look of that kind (from 0)
@@ -506,5 +528,8 @@ Exit codes:
   1  the run failed: no display, the data folder is in use by another game, or the events
      file or the capture could not be written
   2  the command line was not understood
+  3  autoplay stuck: nothing moved for a minute of game time (a capture beside the events file)
+  4  autoplay broke a rule of the stored progress (a number fell, money went negative, or the
+     record and the stored progress disagree)
 )";
 }

@@ -16,6 +16,7 @@ struct AppOptions
     bool headless = false;
     bool developer = false; // --dev: the developer panels are shown
     bool nullRenderer = false; // --renderer null: no GPU; cameras clear to their colour, headless
+    bool rendererChosen = false; // --renderer was given
     int frames = -1; // -1: until the window closes (headless: kDefaultHeadlessFrames)
     std::optional<std::uint32_t> seed;
     std::string dataDir;
@@ -24,6 +25,9 @@ struct AppOptions
     // --pref KEY=VALUE, repeatable: whole numbers written to the preference store before the
     // game scene loads (a review aid: start the salon at any stored progress).
     std::vector<std::pair<std::string, int>> prefs;
+    // --autoplay N: the bot plays N customers; --shots DIR: its milestone pictures.
+    int autoplay = 0;
+    std::string shotsDir;
     // --review: the review aid's chair scene instead of the demo, shaped by the options below.
     bool review = false;
     ReviewOptions reviewOptions;
@@ -47,6 +51,7 @@ struct AppOptions
     static constexpr const char* kUsage =
         "usage: salon [-h] [--headless] [--dev] [--renderer gl|null] [--frames N] [--seed N] [--data-dir DIR] [--events FILE] [--capture FILE.png]\n"
         "             [--pref KEY=VALUE ...]\n"
+        "             [--autoplay N [--shots DIR]]\n"
         "             [--review [--customer normal:K|vip:K] [--level N] [--guide eyemakeup:I|eyeliner|waxstrip|nosestrip|lipbotox]\n"
         "                       [--face neutral|smile|sad|shut|wink|gasp|botox|facefix|look-left|look-right] [--sheet looks|cameras|targets]\n"
         "                       [--camera salon|0|1|2|3|4|cabinet|lipstick] [--tier High|Medium|LowEnd] [--start-transition]\n"
@@ -60,6 +65,9 @@ struct AppOptions
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailed = 1; // no display, data folder in use, an output not written
     static constexpr int kExitUsage = 2;  // a bad command line
+    // --autoplay's watchdog: AutoplayBot::ExitStuck and ExitBroken.
+    static constexpr int kExitStuck = 3;
+    static constexpr int kExitBroken = 4;
 
     // False with `error` set for an unknown option or a missing or malformed value.
     static bool Parse(int argc, char** argv, AppOptions& options, std::string& error);

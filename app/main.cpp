@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/content/DeveloperPanels.h"
 #include "game/content/GameScenes.h"
+#include "game/content/autoplay/AutoplayBot.h"
 #include "game/content/review/ReviewScene.h"
 #include "game/content/review/WordGameReview.h"
 #include "game/content/review/WordHelpReview.h"
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -99,6 +101,10 @@ int main(int argc, char** argv)
         engine::PlayerPrefs::SetInt(key, value);
     engine::Application::SetDevelopmentBuild(options.developer);
 
+    // A headless bot run plays for minutes of game time: it draws nothing unless asked to.
+    if (options.autoplay > 0 && options.headless && !options.rendererChosen)
+        options.nullRenderer = true;
+
     engine::Engine engine;
     engine::Platform& platform = engine::Platform::Get();
     const bool windowed = !options.headless && !options.nullRenderer;
@@ -157,15 +163,28 @@ int main(int argc, char** argv)
         RegisterGameScenes();
         engine::SceneManager::Get().LoadScene(0);
     }
+    engine::Ref<AutoplayBot> bot;
+    if (options.autoplay > 0)
+    {
+        AutoplayOptions autoplay;
+        autoplay.customers = options.autoplay;
+        autoplay.seed = options.seed.value_or(0);
+        autoplay.windowed = windowed;
+        autoplay.shotsFolder = options.shotsDir;
+        autoplay.eventsFile = options.eventsFile;
+        bot = AutoplayBot::Start(autoplay);
+        // The bot ends the run; its watchdog ends one that sticks.
+        frames = -1;
+    }
     if (options.developer)
         BuildDeveloperPanels();
 
     if (windowed)
         RunWindowed(engine, frames);
     else
-        RunHeadless(engine, frames >= 0 ? frames : AppOptions::kDefaultHeadlessFrames);
+        RunHeadless(engine, frames >= 0 ? frames : bot ? std::numeric_limits<int>::max() : AppOptions::kDefaultHeadlessFrames);
 
-    int status = AppOptions::kExitOk;
+    int status = bot ? bot->ExitCode() : AppOptions::kExitOk;
     if (!options.captureFile.empty())
     {
         if (engine::ScreenCapture::CaptureScreenshot(options.captureFile))
@@ -177,7 +196,10 @@ int main(int argc, char** argv)
         }
     }
     HapticFeedback::SetBackend(nullptr);
-    engine::EventsRecord::Write("end", {{"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}});
+    nlohmann::json end{{"frames", engine::Time::FrameCount()}, {"capture", options.captureFile}};
+    if (bot)
+        end.update(bot->EndFields());
+    engine::EventsRecord::Write("end", end);
     engine::EventsRecord::Close();
     return status;
 }

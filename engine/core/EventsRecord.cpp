@@ -13,6 +13,12 @@ JsonLinesWriter& Writer()
     static JsonLinesWriter writer;
     return writer;
 }
+
+EventsRecord::Watcher& CurrentWatcher()
+{
+    static EventsRecord::Watcher watcher;
+    return watcher;
+}
 } // namespace
 
 bool EventsRecord::Open(const std::filesystem::path& file)
@@ -32,14 +38,22 @@ bool EventsRecord::IsOpen()
 
 void EventsRecord::Write(std::string_view event, const nlohmann::json& fields)
 {
-    if (!Writer().IsOpen())
+    if (!Writer().IsOpen() && !CurrentWatcher())
         return;
     nlohmann::json line = {{"event", event}, {"frame", Time::FrameCount()}, {"time", Time::Seconds()}};
     if (fields.is_object())
         line.update(fields);
     else if (!fields.is_null())
         Debug::LogWarning("EventsRecord: the fields of \"" + std::string(event) + "\" are not an object; left out");
-    Writer().Append(line);
+    if (Writer().IsOpen())
+        Writer().Append(line);
+    if (CurrentWatcher())
+        CurrentWatcher()(line);
+}
+
+void EventsRecord::Watch(Watcher watcher)
+{
+    CurrentWatcher() = std::move(watcher);
 }
 
 } // namespace engine

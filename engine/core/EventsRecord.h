@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -21,6 +22,11 @@ public:
     // Writes {"event": event, "frame": ..., "time": ..., and the fields}. Fields must be an
     // object (or null for none); a field named like a stamp overrides it.
     static void Write(std::string_view event, const nlohmann::json& fields = nullptr);
+
+    // One watcher sees every line as it is written, whether or not a file is open (a review
+    // aid checking the run as it goes); an empty function stops it.
+    using Watcher = std::function<void(const nlohmann::json& line)>;
+    static void Watch(Watcher watcher);
 };
 
 } // namespace engine

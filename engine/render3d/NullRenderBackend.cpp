@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace engine
 {
@@ -37,13 +39,29 @@ void NullRenderBackend::CopyPixels(const PixelBuffer& source, PixelBuffer& targe
     if (!whole || source.Width() != target.Width() || source.Height() != target.Height() ||
         source.Format() != target.Format())
     {
+        // The source column of each target column once, and whole pixels copied when the
+        // formats agree: the scaled blit runs every frame of a headless run.
+        std::vector<int> columns(size_t(x1 - x0));
+        for (int x = x0; x < x1; ++x)
+            columns[size_t(x - x0)] = std::min(source.Width() - 1, (x - x0) * source.Width() / (x1 - x0));
+        const bool rgba = source.Format() == TextureFormat::RGBA32 && target.Format() == TextureFormat::RGBA32;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
+        {
+            const int sy = std::min(source.Height() - 1, (y - y0) * source.Height() / (y1 - y0));
+            if (!rgba)
             {
-                const int sx = std::min(source.Width() - 1, (x - x0) * source.Width() / (x1 - x0));
-                const int sy = std::min(source.Height() - 1, (y - y0) * source.Height() / (y1 - y0));
-                target.SetPixel32(x, y, source.GetPixel32(sx, sy));
+                for (int x = x0; x < x1; ++x)
+                    target.SetPixel32(x, y, source.GetPixel32(columns[size_t(x - x0)], sy));
+                continue;
             }
+            const std::uint8_t* from = source.Bytes().data() + size_t(sy) * size_t(source.Width()) * 4;
+            std::uint8_t* to = target.Bytes().data() + (size_t(y) * size_t(target.Width()) + size_t(x0)) * 4;
+            if (x1 - x0 == source.Width())
+                std::memcpy(to, from, size_t(x1 - x0) * 4);
+            else
+                for (int x = x0; x < x1; ++x)
+                    std::memcpy(to + size_t(x - x0) * 4, from + size_t(columns[size_t(x - x0)]) * 4, 4);
+        }
         return;
     }
     std::copy(source.Bytes().begin(), source.Bytes().end(), target.Bytes().begin());

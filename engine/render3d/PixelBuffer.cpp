@@ -1,6 +1,7 @@
 #include "engine/render3d/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -67,13 +68,14 @@ void PixelBuffer::Fill(const Color32& color)
         std::fill(m_Bytes.begin(), m_Bytes.end(), m_Format == TextureFormat::R8 ? color.r : color.a);
         return;
     }
-    for (size_t i = 0; i + 3 < m_Bytes.size(); i += 4)
-    {
-        m_Bytes[i] = color.r;
-        m_Bytes[i + 1] = color.g;
-        m_Bytes[i + 2] = color.b;
-        m_Bytes[i + 3] = color.a;
-    }
+    // One pixel, then doubling copies: a full-screen clear every frame stays at memset speed.
+    const size_t size = m_Bytes.size() - m_Bytes.size() % 4;
+    if (size == 0)
+        return;
+    const std::uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
+    std::memcpy(m_Bytes.data(), pixel, 4);
+    for (size_t done = 4; done < size; done *= 2)
+        std::memcpy(m_Bytes.data() + done, m_Bytes.data(), std::min(done, size - done));
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "game/core/GameDataController.h"
 
+#include "engine/core/EventsRecord.h"
+
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/storage/FileUtil.h"
@@ -24,7 +26,6 @@ constexpr std::string_view DayCompleteTipCashKey = "DayCompleteTipCash";
 constexpr std::string_view AdsFreeTimeKey = "EarnedAdsFreeTime";
 constexpr std::string_view RatingMenuKey = "RatingMenu";
 
-constexpr int StartDiamonds = 5;
 constexpr int StartLevelCash = 80;
 constexpr int SkinUnlockSpacing = 10;
 
@@ -134,11 +135,14 @@ void GameDataController::LoadLevelData()
         // A replay is a played level again: it calls no VIP customer, keeps the VIP cadence
         // where the stored level has it and ends no day.
         m_ReplayPending = false;
+        isReplay = true;
+        engine::EventsRecord::Write("replay", {{"level", level}});
         SetVipFlag(false);
         m_LevelData = NormalLevel(level);
         m_LevelData->m_IsDayComplete = false;
         return;
     }
+    isReplay = false;
     const int cadence = GameConst::LevelsBeforeVIPCustomer;
     const bool vipDue =
         callVIPCustomerNextTime || (canCallVIPCustomer && level >= 2 && cadence > 0 && (level - 1) % cadence == 0);
@@ -216,10 +220,24 @@ int GameDataController::LoadCash()
     return m_Cash;
 }
 
-int GameDataController::SaveCash(int amount)
+namespace
 {
+void RecordMoney(int cash, int diamonds, std::string_view reason, int cashTotal, int diamondTotal)
+{
+    if (cash == 0 && diamonds == 0)
+        return;
+    engine::EventsRecord::Write(cash < 0 || diamonds < 0 ? "spend" : "payout",
+                                {{"cash", cash}, {"diamonds", diamonds}, {"reason", reason},
+                                 {"cash_total", cashTotal}, {"diamonds_total", diamondTotal}});
+}
+} // namespace
+
+int GameDataController::SaveCash(int amount, std::string_view reason)
+{
+    const int before = m_Cash;
     m_Cash = SaturatingAdd(m_Cash, amount);
     PlayerPrefs::SetInt(CashKey, m_Cash);
+    RecordMoney(m_Cash - before, 0, reason, m_Cash, m_Diamonds);
     return m_Cash;
 }
 
@@ -229,16 +247,20 @@ int GameDataController::LoadDiamonds()
     return m_Diamonds;
 }
 
-void GameDataController::AddDiamonds(int amount)
+void GameDataController::AddDiamonds(int amount, std::string_view reason)
 {
+    const int before = m_Diamonds;
     m_Diamonds = SaturatingAdd(m_Diamonds, amount);
     PlayerPrefs::SetInt(DiamondsKey, m_Diamonds);
+    RecordMoney(0, m_Diamonds - before, reason, m_Cash, m_Diamonds);
 }
 
-void GameDataController::DeductDiamonds(int amount)
+void GameDataController::DeductDiamonds(int amount, std::string_view reason)
 {
+    const int before = m_Diamonds;
     m_Diamonds = std::max(0, SaturatingAdd(m_Diamonds, -amount));
     PlayerPrefs::SetInt(DiamondsKey, m_Diamonds);
+    RecordMoney(0, m_Diamonds - before, reason, m_Cash, m_Diamonds);
 }
 
 void GameDataController::LoadCurrency()

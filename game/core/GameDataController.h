@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view AttemptNumberKey = "AttempNumber";
     static constexpr std::string_view CashKey = "Cash";
     static constexpr std::string_view DiamondsKey = "UserDiamondsKey";
+    static constexpr int StartDiamonds = 5; // before any are stored
     static constexpr std::string_view WordGameUnlockedKey = "WordGameUnlocked";
     static constexpr std::string_view WordGameSkippedKey = "WordGameSkipped";
 
@@ -52,11 +53,12 @@ public:
 
     int LoadCash();
     // Adds (negative to spend, no lower bound), stores and returns the new total.
-    int SaveCash(int amount);
+    // Every change is written to the events record as "payout" (or "spend" below 0) with `reason`.
+    int SaveCash(int amount, std::string_view reason = "cash");
     int LoadDiamonds();
-    void AddDiamonds(int amount);
+    void AddDiamonds(int amount, std::string_view reason = "diamonds");
     // Never below 0.
-    void DeductDiamonds(int amount);
+    void DeductDiamonds(int amount, std::string_view reason = "diamonds");
     void LoadCurrency();
     int Diamonds() const { return m_Diamonds; }
 
@@ -124,6 +126,8 @@ public:
     bool canCallVIPCustomer = false;
     // The level number was taken from a replay request; the next level choice replays it.
     bool m_ReplayPending = false;
+    // The level loaded last is a replay from the levels menu.
+    bool isReplay = false;
     bool callVIPCustomerNextTime = false;
     int updateBGCounter = 0;
 

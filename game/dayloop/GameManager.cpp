@@ -1,5 +1,6 @@
 #include "game/dayloop/GameManager.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -446,8 +447,9 @@ void GameManager::UpdateShopLevel()
     // Past the last row there is nothing to buy, even for nothing.
     if (!rowLeft || data->m_Cash < cost || shopLevel > kMaxShopLevel)
         return;
-    data->SaveCash(-cost);
+    data->SaveCash(-cost, "upgrade");
     data->SaveShopLevel(shopLevel + 1);
+    engine::EventsRecord::Write("upgrade", {{"shop_level", shopLevel + 1}, {"cost", cost}});
     UpdateCash();
     lobby->SetUpgradeButtonState(data->m_Cash >= ShopUpgradeCost());
     PlayConfetti(lobby->ReturnUpgradeButtonPos());
@@ -498,6 +500,13 @@ void GameManager::LevelCompleted(float progress)
     levelEnd->m_ToolUnlockData = m_ToolsUnlock ? m_ToolsUnlock->CurrentToolToUnlockData() : ToolUnlockData{};
     levelEnd->m_LevelProgress = progress;
     levelEnd->Display();
+    engine::EventsRecord::Write("level_end", {{"level", level},
+                                              {"vip", isVIPLevel},
+                                              {"replay", data->isReplay},
+                                              {"reward", levelEnd->m_LevelCashReward},
+                                              {"bonus", isVIPLevel ? levelEnd->m_VIPBonusCashReward : 0},
+                                              {"day", day},
+                                              {"jar", data->DayCompleteTipCash()}});
 
     if (CharacterControls* hub = GameConst::CurrentCharacter.Get(); hub && hub->m_Face)
         hub->m_Face->Happy();
@@ -638,13 +647,13 @@ engine::Routine GameManager::PostLevelEndSequence()
         co_return;
     if (isVIPLevel)
     {
-        data->SaveCash(data->EarnedLevelCash() + data->VIPCustomerCashBonus);
+        data->SaveCash(data->EarnedLevelCash() + data->VIPCustomerCashBonus, "vip_level");
         if (GameConst::IsDiamondUpgradesMetaFile)
-            data->AddDiamonds(data->VIPCustomerDiamondBonus());
+            data->AddDiamonds(data->VIPCustomerDiamondBonus(), "vip_level");
     }
     else
     {
-        data->SaveCash(data->EarnedLevelCash());
+        data->SaveCash(data->EarnedLevelCash(), "level");
     }
 
     MainMenuView* lobby = m_MainMenuView.Get();
@@ -877,7 +886,10 @@ void GameManager::OnSkipVIPCustomerButtonClicked()
     if (m_MainMenuView)
         m_MainMenuView->Hide();
     if (m_GameData)
+    {
+        engine::EventsRecord::Write("vip_offer", {{"vip", m_GameData->m_VIPLevelNumber}, {"choice", "skipped"}});
         m_GameData->SaveNumberVIPLevel();
+    }
     if (m_LevelEnd)
         m_LevelEnd->RestartGameVIPCustomerSkipped(0.f);
 }
@@ -927,7 +939,9 @@ void GameManager::AddRewardCash()
     GameDataController* data = m_GameData.Get();
     if (!data)
         return;
-    data->SaveCash(data->DayCompleteTipCash() * m_RewardMultiplier);
+    const int paid = data->DayCompleteTipCash() * m_RewardMultiplier;
+    RecordDayComplete(paid);
+    data->SaveCash(paid, "tip_jar");
     if (m_CashAnimation && m_MainMenuView && m_MainMenuView->Refs && m_MainMenuView->Refs->m_StartButton)
         m_CashAnimation->AnimateCoins(m_MainMenuView->Refs->m_StartButton->GetGameObject(), data->m_Cash);
     SoundsController::PlaySound(SoundType::TipOpen);
@@ -935,8 +949,18 @@ void GameManager::AddRewardCash()
     HideDayCompleteScreenAndContinue();
 }
 
+void GameManager::RecordDayComplete(int paid) const
+{
+    const GameDataController* data = m_GameData.Get();
+    engine::EventsRecord::Write("day_complete", {{"day", GetDay()},
+                                                 {"jar", data ? data->DayCompleteTipCash() : 0},
+                                                 {"multiplier", m_RewardMultiplier},
+                                                 {"paid", paid}});
+}
+
 void GameManager::CollectCoins()
 {
+    RecordDayComplete(0);
     if (m_GameData)
         m_GameData->SetDayCompleteTipCash(0);
     HideDayCompleteScreenAndContinue();
@@ -1209,7 +1233,7 @@ void GameManager::GrantRewardedInterstitialReward()
         GameDataController* data = owner->m_GameData.Get();
         if (!data)
             return;
-        data->SaveCash(kRewardedInterstitialCash);
+        data->SaveCash(kRewardedInterstitialCash, "rewarded_interstitial");
         MainMenuView* lobby = owner->m_MainMenuView.Get();
         if (owner->m_CashAnimation && lobby && lobby->Refs && lobby->Refs->m_StartButton)
             owner->m_CashAnimation->AnimateCoins(lobby->Refs->m_StartButton->GetGameObject(), data->m_Cash);

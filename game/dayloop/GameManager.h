@@ -107,6 +107,8 @@ public:
     void ShowRewardedAds();
     void AddRewardCash();
     void CollectCoins();
+    // The day's end in the events record: its jar, the multiplier and what the jar paid.
+    void RecordDayComplete(int paid) const;
     void HideDayCompleteScreenAndContinue();
 
     // Operations other parts call

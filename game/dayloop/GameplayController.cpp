@@ -1,5 +1,6 @@
 #include "game/dayloop/GameplayController.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/object/Instantiate.h"
@@ -258,8 +259,29 @@ void GameplayController::StartGame()
     }
     GameManager* manager = Singleton<GameManager>::Instance();
     if (GameDataController* data = manager ? manager->m_GameData.Get() : nullptr)
+    {
         data->IncrementAttemptNumber();
+        RecordLevelStart(*manager, *data);
+    }
     AnalyticsCaller::LevelStarted();
+}
+
+void GameplayController::RecordLevelStart(const GameManager& manager, const GameDataController& data) const
+{
+    nlohmann::json tools = nlohmann::json::array();
+    if (m_LevelData)
+        for (ToolType tool : m_LevelData->m_Tools)
+            tools.push_back(ToolTypeName(tool));
+    const int level = m_LevelData ? m_LevelData->m_LevelNumber : data.m_LevelNumber;
+    if (manager.isVIPLevel)
+        engine::EventsRecord::Write("vip_offer", {{"vip", data.m_VIPLevelNumber}, {"choice", "served"}});
+    engine::EventsRecord::Write("level_start", {{"level", level},
+                                                {"vip_number", data.m_VIPLevelNumber},
+                                                {"vip", manager.isVIPLevel},
+                                                {"replay", data.isReplay},
+                                                {"customer", GameConst::m_PickAvatar},
+                                                {"attempt", data.GetAttemptNumber()},
+                                                {"tools", tools}});
 }
 
 engine::Routine GameplayController::FirstToolAfter(float seconds)

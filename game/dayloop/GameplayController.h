@@ -11,6 +11,8 @@
 #include <string>
 
 class AbstractProcedure;
+class GameDataController;
+class GameManager;
 class AbstractTool;
 class CameraController;
 class CharacterBeard;
@@ -166,6 +168,7 @@ private:
     // The current man's grown beard goes; false when the customer has none to grow.
     bool RemoveBeard();
     void BindHud();
+    void RecordLevelStart(const GameManager& manager, const GameDataController& data) const;
     engine::Routine FirstToolAfter(float seconds);
 
     // A completion raised while ShowTool runs (a chain with nothing to do) waits for ShowTool to

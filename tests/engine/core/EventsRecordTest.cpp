@@ -31,3 +31,23 @@ TEST(EventsRecordTest, LinesCarryTheFrameAndGameTimeOnlyWhileOpen)
     EXPECT_EQ(lines[1]["event"], "bad_fields");
     EXPECT_TRUE(world.Log().Contains("not an object"));
 }
+
+TEST(EventsRecordTest, TheWatcherSeesEveryStampedLineWithOrWithoutAFile)
+{
+    TestWorld world;
+    std::vector<nlohmann::json> seen;
+    EventsRecord::Watch([&](const nlohmann::json& line) { seen.push_back(line); });
+    world.Step(2);
+    EventsRecord::Write("payout", {{"cash", 5}});
+    ASSERT_TRUE(EventsRecord::Open(world.DataFolder() / "events.jsonl"));
+    EventsRecord::Write("level_end");
+    EventsRecord::Close();
+    EventsRecord::Watch(nullptr);
+    EventsRecord::Write("unseen");
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0]["event"], "payout");
+    EXPECT_EQ(seen[0]["cash"], 5);
+    EXPECT_EQ(seen[0]["frame"], 2);
+    EXPECT_EQ(seen[1]["event"], "level_end");
+}
