@@ -105,6 +105,7 @@ void AutoplayBot::OnToolShown(ToolType tool)
     m_PressedNext = false;
     // The gesture table: one player per tool kind, the same that play the tool stage.
     m_Player = MakeStagePlayer(tool);
+    m_Phase.clear();
     ++m_ToolsShown[std::string(ToolTypeName(tool))];
     engine::EventsRecord::Write("tool_shown", {{"tool", ToolTypeName(tool)}, {"gesture", m_Player != nullptr}});
     // The first frame of each tool kind in a window run.
@@ -194,6 +195,11 @@ void AutoplayBot::PlayTool(GameplayController& gameplay, double now)
     view.customer = GameConst::CurrentCharacter.Get();
     view.procedure = gameplay.CurrentTool();
     m_Player->Play(view, m_Finger);
+    if (m_Player->Phase() != m_Phase)
+    {
+        m_Phase = m_Player->Phase();
+        engine::EventsRecord::Write("gesture", {{"tool", ToolTypeName(m_Tool)}, {"phase", m_Phase}});
+    }
 }
 
 void AutoplayBot::Shot(const std::string& name)

@@ -50,6 +50,15 @@ public:
     // The stored progress and the gallery's files, for the run's "end" line.
     nlohmann::json EndFields() const;
     int Customers() const { return m_Customers; }
+    // A tool is in hand (shown and not yet done).
+    bool Playing() const { return m_ToolOn; }
+    int ToolsShown() const
+    {
+        int shown = 0;
+        for (const auto& [tool, count] : m_ToolsShown)
+            shown += count;
+        return shown;
+    }
 
     void Update() override;
     void OnDestroy() override;
@@ -88,6 +97,7 @@ private:
     double m_ToolSince = 0.0;
     double m_ProgressMovedAt = 0.0;
     bool m_PressedNext = false;
+    std::string m_Phase; // the gesture's step, recorded as it changes
 
     // The run so far.
     int m_Customers = 0;

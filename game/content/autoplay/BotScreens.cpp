@@ -13,6 +13,9 @@
 #include "game/salon/decor/SaloonViewRefs.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "game/salon/menus/RateUsViewRefs.h"
+#include "game/salon/unlocks/ToolsUnlockRefs.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
 #include "game/services/consent/GDPRDialog.h"
 #include "game/services/consent/QuorvelGDPR.h"
 #include "game/services/crosspromo/RingmoorCrossPromoViewRefs.h"
@@ -118,6 +121,29 @@ const std::vector<BotScreen>& BotScreens()
          [](const BotView&, BotDice&) -> const engine::Button* {
              const auto* refs = engine::FindObjectOfType<RingmoorCrossPromoViewRefs>();
              return refs ? IfPressable(refs->m_NoThanksButton.Get()) : nullptr;
+         }},
+        // The rating prompt opens over the level end; its no-thanks comes after a short wait.
+        {"rating",
+         [](const BotView&) {
+             const RateUsViewRefs* refs = engine::FindObjectOfType<RateUsViewRefs>();
+             return refs && (BotView::Shown(refs->m_NoThanksButton.Get()) || BotView::Shown(refs->m_AcceptButton.Get()));
+         },
+         [](const BotView&, BotDice&) -> const engine::Button* {
+             const RateUsViewRefs* refs = engine::FindObjectOfType<RateUsViewRefs>();
+             return refs ? IfPressable(refs->m_NoThanksButton.Get()) : nullptr;
+         }},
+        // A tool unlock: the advert (the cabinet shows the tool) or the skip, once it is offered.
+        {"tool_unlock",
+         [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_ToolsUnlock.Get()); },
+         [](const BotView& view, BotDice& dice) -> const engine::Button* {
+             const ToolsUnlockRefs* refs = view.manager->m_ToolsUnlock->m_Refs.Get();
+             if (!refs)
+                 return nullptr;
+             const engine::Button* advert = IfPressable(refs->m_UnlockButton.Get());
+             const engine::Button* skip = IfPressable(refs->m_SkipButton.Get());
+             if (advert && dice.Chance(0.5))
+                 return advert;
+             return skip;
          }},
         {"level_end",
          [](const BotView& view) {

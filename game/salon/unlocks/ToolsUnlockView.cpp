@@ -1,5 +1,6 @@
 #include "game/salon/unlocks/ToolsUnlockView.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/math/Random.h"
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
@@ -348,12 +349,14 @@ void ToolsUnlockView::OnUnlockVideo(bool watched)
 {
     if (!watched)
         return;
+    engine::EventsRecord::Write("unlock", {{"tool", CurrentToolToUnlockData().toolName}, {"choice", "advert"}});
     Hide();
     m_PlayToolCabinetAnimation.Invoke(true);
 }
 
 void ToolsUnlockView::SkipButtonClicked()
 {
+    engine::EventsRecord::Write("unlock", {{"tool", CurrentToolToUnlockData().toolName}, {"choice", "skip"}});
     Hide();
     m_PlayToolCabinetAnimation.Invoke(false);
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameDataController.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -73,5 +74,77 @@ TEST_F(Autoplay, AFallOfTheStoredLevelStopsTheRunAsBroken)
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_NE(broken[0]["why"].get<std::string>().find("stored level fell from 2 to 1"), std::string::npos);
     EXPECT_TRUE(Record("stuck").empty());
+}
+// Each kind of line the run writes, with the fields it must carry and their JSON types.
+TEST_F(Autoplay, AShortRunWritesEveryLineWithItsFields)
+{
+    using Type = nlohmann::json::value_t;
+    // Day two's three customers: levels 3 and 4, then the VIP one or the day's last.
+    engine::PlayerPrefs::SetInt(GameDataController::LevelNumberKey, 3);
+    ASSERT_TRUE(Launch());
+    AutoplayBot* bot = StartBot(3);
+    ASSERT_TRUE(StepUntil([&] { return bot->Finished(); }, 240.0));
+    EXPECT_EQ(bot->ExitCode(), 0);
+    engine::EventsRecord::Close();
+
+    const std::map<std::string, std::vector<std::pair<std::string, Type>>> schema = {
+        {"level_start",
+         {{"level", Type::number_integer}, {"vip_number", Type::number_integer}, {"vip", Type::boolean},
+          {"replay", Type::boolean}, {"customer", Type::number_integer}, {"attempt", Type::number_integer},
+          {"tools", Type::array}}},
+        {"tool_shown", {{"tool", Type::string}, {"gesture", Type::boolean}}},
+        {"tool_done", {{"tool", Type::string}, {"progress", Type::number_float}, {"by", Type::string}}},
+        {"level_end",
+         {{"level", Type::number_integer}, {"vip", Type::boolean}, {"reward", Type::number_integer},
+          {"bonus", Type::number_integer}, {"day", Type::number_integer}, {"jar", Type::number_integer}}},
+        {"payout",
+         {{"cash", Type::number_integer}, {"diamonds", Type::number_integer}, {"reason", Type::string},
+          {"cash_total", Type::number_integer}}},
+        {"advert", {{"kind", Type::string}, {"result", Type::string}}},
+        {"analytics", {{"name", Type::string}}},
+    };
+    std::map<std::string, int> counts;
+    std::ifstream in(m_Events);
+    for (std::string text; std::getline(in, text);)
+    {
+        const auto line = nlohmann::json::parse(text);
+        const std::string kind = line.value("event", "");
+        ++counts[kind];
+        EXPECT_TRUE(line["frame"].is_number_integer() && line["time"].is_number()) << text;
+        const auto entry = schema.find(kind);
+        if (entry == schema.end())
+            continue;
+        for (const auto& [field, type] : entry->second)
+        {
+            const bool number = type == Type::number_integer || type == Type::number_float;
+            EXPECT_TRUE(line.contains(field) && (number ? line[field].is_number() && (type == Type::number_float ||
+                                                                                       line[field].is_number_integer())
+                                                        : line[field].type() == type))
+                << kind << " lacks " << field << ": " << text;
+        }
+    }
+    for (const auto& [kind, fields] : schema)
+        EXPECT_GT(counts[kind], 0) << "no " << kind << " line";
+    const int served = counts["level_end"];
+    int skipped = 0;
+    for (const auto& offer : Record("vip_offer"))
+        skipped += offer["choice"] == "skipped";
+    EXPECT_EQ(served + skipped, 3);
+    EXPECT_EQ(counts["level_start"], served);
+    EXPECT_EQ(counts["tool_shown"], counts["tool_done"]);
+    EXPECT_EQ(counts["end"], 0) << "the app writes the end line";
+    // A level start and a level complete call of the analytics per level played.
+    int starts = 0, completes = 0;
+    for (const auto& call : Record("analytics"))
+    {
+        starts += call["name"] == "level_start";
+        completes += call["name"] == "level_complete";
+        if (call["name"] == "level_start" || call["name"] == "level_complete")
+        {
+            EXPECT_TRUE(call["attempt"].is_number_integer()) << call.dump();
+        }
+    }
+    EXPECT_EQ(starts, served);
+    EXPECT_EQ(completes, served);
 }
 } // namespace
