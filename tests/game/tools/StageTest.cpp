@@ -7,6 +7,8 @@
 #include "game/character/CharacterControls.h"
 #include "game/character/camera/CameraController.h"
 #include "game/character/face/CharacterFaceSkin.h"
+#include "game/character/face/CharacterHeadControls.h"
+#include "engine/math/QuaternionMath.h"
 #include "game/content/stage/ToolStage.h"
 #include "game/core/Utils.h"
 #include "game/dayloop/GameplayController.h"
@@ -378,3 +380,16 @@ TEST(ToolStage, AResetMidTreatmentRestoresItsToolAndTheTreatmentStillFinishes)
     }
 }
 } // namespace
+
+// A customer who has turned her head: the nose strip still goes on its spot, which on screen then
+// lies beside the spot's own point (the strip slides in front of the skin).
+TEST(ToolStage, TheNoseStripSnapsOnATurnedHead)
+{
+    engine::TestWorld world(3);
+    ToolStage* stage = Play({ToolType::Tool6});
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->FrameOf("tool_shown", ToolType::Tool6) >= 0; }));
+    engine::Transform* head = stage->Customer()->m_HeadControls->m_Head.Get();
+    head->SetLocalRotation(head->LocalRotation() * engine::QuaternionMath::Euler(-20.f, 30.f, 20.f));
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->FrameOf("settle", ToolType::Tool6) >= 0; }));
+    ASSERT_TRUE(StepUntil(world, [&] { return stage->FrameOf("tool_completed", ToolType::Tool6) >= 0; }));
+}

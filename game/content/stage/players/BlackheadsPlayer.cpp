@@ -29,7 +29,14 @@ void BlackheadsPlayer::Play(const StageView& view, engine::TouchScript& finger)
     if (!tweezer || !view.customer || !tweezer->m_MaskStrip)
         return;
     const BlackheadsWaxStrip& strip = *tweezer->m_MaskStrip;
-    if (!m_Strip.Play(*this, view, finger, strip.m_Tool.Get(), view.customer->blackheadMaskStripContainer->Position()))
+    // The nose strip slides in its spot's own plane, in front of the skin, and snaps where its x
+    // and y there are zero: with the head turned (an angry customer tilts it), that point is
+    // beside the spot on screen.
+    const engine::Transform* spot = view.customer->blackheadMaskStripContainer.Get();
+    const engine::Transform* part = strip.m_Tool.Get();
+    const engine::Vector3 snapPoint =
+        part ? spot->TransformPoint(engine::Vector3(0.f, 0.f, part->LocalPosition().z)) : spot->Position();
+    if (!m_Strip.Play(*this, view, finger, part, snapPoint))
         return;
 
     engine::Transform* tool = tweezer->m_Tool.Get();
