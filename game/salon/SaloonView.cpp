@@ -2,6 +2,7 @@
 // window after a paid level, the stored progress and the screen's own buttons.
 #include "game/salon/SaloonView.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -313,7 +314,8 @@ void SaloonView::OnUpgradeSaloonGroupClicked(int type)
     {
         if (data->Diamonds() >= *price)
         {
-            data->DeductDiamonds(*price);
+            data->DeductDiamonds(*price, "decoration");
+            engine::EventsRecord::Write("upgrade", {{"group", GroupName(group)}, {"diamonds", *price}});
             if (GameManager* manager = Manager())
                 manager->UpdateDiamonds(false);
             engine::Debug::Log("Upgrade Saloon Clicked: Deduct Diamonds");
@@ -340,7 +342,8 @@ void SaloonView::OnUpgradeSaloonGroupClicked(int type)
         engine::Debug::Log(std::string("Upgrade Saloon Clicked: CanUnlock is ") + (paid ? "True" : "False"));
         if (paid)
         {
-            data->SaveCash(-*price);
+            data->SaveCash(-*price, "decoration");
+            engine::EventsRecord::Write("upgrade", {{"group", GroupName(group)}, {"cost", *price}});
             if (GameManager* manager = Manager())
                 manager->UpdateCash();
         }

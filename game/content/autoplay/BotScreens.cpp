@@ -2,7 +2,10 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
 #include "game/dayloop/ui/DayCompletedView.h"
@@ -13,6 +16,9 @@
 #include "game/salon/decor/SaloonViewRefs.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "game/salon/decor/SaloonDecorationGroupUpgradeButton.h"
+#include "game/salon/menus/LevelsMenu.h"
+#include "game/salon/menus/LevelsMenuRefs.h"
 #include "game/salon/menus/RateUsViewRefs.h"
 #include "game/salon/unlocks/ToolsUnlockRefs.h"
 #include "game/salon/unlocks/ToolsUnlockView.h"
@@ -87,10 +93,71 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
     }
     const engine::Button* start = IfPressable(lobby->m_StartButton.Get());
     if (!start)
+        start = IfPressable(lobby->m_DC_StartButton.Get());
+    if (!start)
         return nullptr;
+    // Now and then: the levels menu for a replay, the decoration, the lobby's own upgrade.
+    const int stored = engine::PlayerPrefs::GetInt(GameDataController::LevelNumberKey, 1);
+    if (const engine::Button* levels = IfPressable(lobby->m_LevelsScreenButton.Get());
+        levels && stored >= 3 && dice.Chance(0.08))
+        return levels;
+    const engine::Button* decorate = IfPressable(lobby->m_DecorateButton.Get());
+    if (!decorate)
+        decorate = IfPressable(lobby->m_DC_DecorateButton.Get());
+    if (decorate && dice.Chance(0.15))
+        return decorate;
     if (const engine::Button* upgrade = IfPressable(lobby->m_UpgradeButton.Get()); upgrade && dice.Chance(0.2))
         return upgrade;
     return start;
+}
+
+// A played level's button (its label is its number; a locked one has none), else the close.
+const engine::Button* LevelsMenuChoice(const BotView& view, BotDice& dice)
+{
+    const LevelsMenuRefs* refs = view.manager->m_LevelsMenu->Refs.Get();
+    if (!refs || !refs->m_LevelBtnContainer)
+        return nullptr;
+    std::vector<const engine::Button*> played;
+    const engine::Transform& container = *refs->m_LevelBtnContainer;
+    for (int i = 0; i < container.ChildCount(); ++i)
+    {
+        const engine::Transform* child = container.GetChild(i);
+        const auto* button = child->GetGameObject()->GetComponent<engine::Button>();
+        const auto* label = child->GetGameObject()->GetComponentInChildren<engine::Text>(true);
+        if (IfPressable(button) && label && !label->GetText().empty())
+            played.push_back(button);
+    }
+    if (!played.empty())
+        return played[size_t(dice.Below(int(played.size())))];
+    return IfPressable(refs->m_LevelCloseButton.Get());
+}
+
+// An affordable decoration upgrade now and then (a price the cash covers), else the next day,
+// else back to the lobby.
+const engine::Button* DecorationChoice(const BotView& view, BotDice& dice)
+{
+    const SaloonViewRefs* refs = view.manager->m_SaloonView->m_ViewRefs.Get();
+    if (!refs)
+        return nullptr;
+    const int cash = engine::PlayerPrefs::GetInt(GameDataController::CashKey, 0);
+    std::vector<const engine::Button*> affordable;
+    for (const auto& widget : refs->upgradeButtons)
+    {
+        if (!widget || !widget->buttonSimple || !widget->buttonSimple->ActiveInHierarchy() || !widget->price)
+            continue;
+        std::string digits;
+        for (char c : widget->price->GetText())
+            if (c >= '0' && c <= '9')
+                digits += c;
+        if (!digits.empty() && digits.size() < 9 && std::stoi(digits) <= cash)
+            if (const engine::Button* button = IfPressable(widget->button.Get()))
+                affordable.push_back(button);
+    }
+    if (!affordable.empty() && dice.Chance(0.5))
+        return affordable[size_t(dice.Below(int(affordable.size())))];
+    if (const engine::Button* next = IfPressable(refs->m_StartNextDayButton.Get()))
+        return next;
+    return IfPressable(refs->m_CloseButton.Get());
 }
 } // namespace
 
@@ -154,14 +221,10 @@ const std::vector<BotScreen>& BotScreens()
         {"day_complete",
          [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_DayCompletedView.Get()); },
          [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
-        {"decoration",
-         [](const BotView& view) {
-             const SaloonView* salon = view.manager ? view.manager->m_SaloonView.Get() : nullptr;
-             return salon && salon->m_ViewRefs && BotView::Pressable(salon->m_ViewRefs->m_StartNextDayButton.Get());
-         },
-         [](const BotView& view, BotDice&) -> const engine::Button* {
-             return IfPressable(view.manager->m_SaloonView->m_ViewRefs->m_StartNextDayButton.Get());
-         }},
+        {"levels_menu", [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_LevelsMenu.Get()); },
+         LevelsMenuChoice},
+        {"decoration", [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_SaloonView.Get()); },
+         DecorationChoice},
         {"play",
          [](const BotView& view) {
              const GameplayController* gameplay = view.manager ? view.manager->m_Gameplay.Get() : nullptr;
@@ -172,7 +235,7 @@ const std::vector<BotScreen>& BotScreens()
         {"lobby",
          [](const BotView& view) {
              const MainMenuRefs* lobby = Lobby(view);
-             return lobby && (BotView::Shown(lobby->m_StartButton.Get()) ||
+             return lobby && (BotView::Shown(lobby->m_StartButton.Get()) || BotView::Shown(lobby->m_DC_StartButton.Get()) ||
                               BotView::Shown(lobby->m_StartVIPCustomerButton.Get()));
          },
          [](const BotView& view, BotDice& dice) { return Lobby(view, dice); }},
