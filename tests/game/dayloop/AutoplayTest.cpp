@@ -17,13 +17,13 @@ class Autoplay : public GameFixture
 protected:
     ~Autoplay() override { engine::EventsRecord::Close(); }
 
-    AutoplayBot* StartBot(int customers)
+    AutoplayBot* StartBot(int customers, unsigned seed = 3)
     {
         m_Events = TestWorld().DataFolder() / "run.jsonl";
         EXPECT_TRUE(engine::EventsRecord::Open(m_Events));
         AutoplayOptions options;
         options.customers = customers;
-        options.seed = 3;
+        options.seed = seed;
         options.eventsFile = m_Events;
         return AutoplayBot::Start(options);
     }
@@ -82,7 +82,7 @@ TEST_F(Autoplay, AShortRunWritesEveryLineWithItsFields)
     // Day two's three customers: levels 3 and 4, then the VIP one or the day's last.
     engine::PlayerPrefs::SetInt(GameDataController::LevelNumberKey, 3);
     ASSERT_TRUE(Launch());
-    AutoplayBot* bot = StartBot(3);
+    AutoplayBot* bot = StartBot(3, 4);
     ASSERT_TRUE(StepUntil([&] { return bot->Finished(); }, 240.0));
     EXPECT_EQ(bot->ExitCode(), 0);
     engine::EventsRecord::Close();

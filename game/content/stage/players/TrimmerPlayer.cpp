@@ -238,7 +238,9 @@ void TrimmerPlayer::Trim(const StageView& view, engine::TouchScript& finger, Eye
     if (m_Rubbing > kRubAfter)
     {
         const float angle = float(m_Rubbing) * 0.9f;
-        target += engine::Vector2(std::cos(angle), std::sin(angle)) * kRubRadius;
+        // Wider circles the longer the hair stands, as a player searching for the angle that cuts.
+        const float widen = 1.f + std::min(float(m_Rubbing) / 120.f, 3.f);
+        target += engine::Vector2(std::cos(angle), std::sin(angle)) * kRubRadius * widen;
     }
     Glide(view, finger, at, target);
 }
