@@ -111,6 +111,25 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
     return start;
 }
 
+// A shown, pressable button of that name under the screen.
+const engine::Button* NamedButton(const BaseUIScreen& screen, std::string_view name)
+{
+    for (const engine::Button* button : screen.GetGameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->GetGameObject()->Name() == name && BotView::Pressable(button))
+            return button;
+    return nullptr;
+}
+
+// The day's tip jar: collected with the advert, or left for the no-thanks that comes a moment
+// later.
+const engine::Button* DayCompleteChoice(const BotView& view, BotDice& dice)
+{
+    const BaseUIScreen& screen = *view.manager->m_DayCompletedView;
+    if (const engine::Button* advert = NamedButton(screen, "AdCollectButton"); advert && dice.Chance(0.5))
+        return advert;
+    return NamedButton(screen, "NoThanksButton");
+}
+
 // A played level's button (its label is its number; a locked one has none), else the close.
 const engine::Button* LevelsMenuChoice(const BotView& view, BotDice& dice)
 {
@@ -220,7 +239,7 @@ const std::vector<BotScreen>& BotScreens()
          [](const BotView& view, BotDice&) -> const engine::Button* { return IfPressable(Post(view)->m_DoneButton.Get()); }},
         {"day_complete",
          [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_DayCompletedView.Get()); },
-         [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
+         DayCompleteChoice},
         {"levels_menu", [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_LevelsMenu.Get()); },
          LevelsMenuChoice},
         {"decoration", [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_SaloonView.Get()); },
