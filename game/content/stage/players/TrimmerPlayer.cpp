@@ -28,6 +28,7 @@ constexpr float kArrived = 6.f;
 // Frames on a hair before the clipper rubs over it, and how far the rub reaches (pixels).
 constexpr int kRubAfter = 4;
 constexpr float kRubRadius = 14.f;
+constexpr int kSearchAfter = 30;
 // How far below the brow line the way round their inner ends goes (metres in the rig, which
 // is life-size).
 constexpr float kUnderBrows = 0.012f;
@@ -269,6 +270,7 @@ void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, Ey
     const engine::SkinnedMeshRenderer* blades = tweezer.m_TweezerModel.Get();
     if (blades && blades->GetBlendShapeWeight(0) < 50.f)
     {
+        m_Searching = 0;
         const float side = (m_PullFrames++ / 4) % 2 == 0 ? 1.f : -1.f;
         Drag(finger, engine::Vector2(side * kPullSpeed, -kPullSpeed), kPullSpeed * 1.5f);
         return;
@@ -285,8 +287,17 @@ void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, Ey
                 best = glm::length(seen - at);
                 target = seen;
             }
-    if (best < std::numeric_limits<float>::max())
-        Glide(view, finger, at, target);
+    if (best == std::numeric_limits<float>::max())
+        return;
+    // Over a hair whose tips do not close on it, search round it in widening circles.
+    m_Searching = best < kArrived * 3.f || m_Searching > 0 ? m_Searching + 1 : 0;
+    if (m_Searching > kSearchAfter)
+    {
+        const float angle = float(m_Searching) * 0.5f;
+        const float widen = std::min(float(m_Searching - kSearchAfter) / 60.f, 3.f);
+        target += engine::Vector2(std::cos(angle), std::sin(angle)) * kRubRadius * widen;
+    }
+    Glide(view, finger, at, target);
 }
 
 void TrimmerPlayer::TrimBeard(const StageView& view, engine::TouchScript& finger, BeardTrimmer& trimmer)

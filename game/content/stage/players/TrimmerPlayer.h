@@ -48,6 +48,8 @@ private:
     std::vector<engine::Vector2> m_Rows;
     size_t m_RowIndex = 0;
     int m_PullFrames = 0;
+    // Frames the tweezer has been over a stray hair without closing on it.
+    int m_Searching = 0;
     // The beard's mean depth, where the clipper's line is lined up with the strands.
     float m_BeardDepth = 5.5f;
 };
