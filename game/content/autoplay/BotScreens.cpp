@@ -108,6 +108,8 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
         return decorate;
     if (const engine::Button* upgrade = IfPressable(lobby->m_UpgradeButton.Get()); upgrade && dice.Chance(0.2))
         return upgrade;
+    if (const engine::Button* cabinet = IfPressable(lobby->m_ToolsButton.Get()); cabinet && dice.Chance(0.05))
+        return cabinet;
     return start;
 }
 
@@ -251,6 +253,15 @@ const std::vector<BotScreen>& BotScreens()
                     BotView::Shown(view.manager->m_GamePlayView.Get());
          },
          [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
+        // The tools cabinet (after a reveal, or opened from the lobby): looked at, then closed.
+        {"cabinet",
+         [](const BotView& view) {
+             const MainMenuRefs* lobby = Lobby(view);
+             return lobby && BotView::Shown(lobby->m_ToolsCabinetCloseButton.Get());
+         },
+         [](const BotView& view, BotDice&) -> const engine::Button* {
+             return view.screenSeconds >= 2.0 ? IfPressable(Lobby(view)->m_ToolsCabinetCloseButton.Get()) : nullptr;
+         }},
         {"lobby",
          [](const BotView& view) {
              const MainMenuRefs* lobby = Lobby(view);
