@@ -59,7 +59,7 @@ void BM_AutoplayFrameDuringPlay(benchmark::State& state)
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (bot->Finished())
         {
-            state.SkipWithError("the bot stopped");
+            state.SkipWithError("the bot stopped (stuck or broken) before the frames were taken");
             break;
         }
     }
@@ -72,7 +72,8 @@ void BM_AutoplayFrameDuringPlay(benchmark::State& state)
     state.counters["customers"] = bot->Customers();
     state.counters["tools_shown"] = bot->ToolsShown();
 }
-BENCHMARK(BM_AutoplayFrameDuringPlay)->Iterations(6000)->Unit(benchmark::kMillisecond);
+// About two customers' treatments (four tools) at 30 frames a second.
+BENCHMARK(BM_AutoplayFrameDuringPlay)->Iterations(900)->Unit(benchmark::kMillisecond);
 
 // The app's whole 50-customer run, in its own process; its peak resident set.
 void BM_AutoplayPeakMemory(benchmark::State& state)

@@ -16,7 +16,10 @@
 #include "game/salon/decor/SaloonViewRefs.h"
 #include "game/salon/lobby/MainMenuRefs.h"
 #include "game/salon/lobby/MainMenuView.h"
+#include "game/dayloop/GameplayWorldRefs.h"
+#include "game/salon/accessories/AccessoriesView.h"
 #include "game/salon/decor/SaloonDecorationGroupUpgradeButton.h"
+#include "game/salon/gifts/GiftPackView.h"
 #include "game/salon/menus/LevelsMenu.h"
 #include "game/salon/menus/LevelsMenuRefs.h"
 #include "game/salon/menus/RateUsViewRefs.h"
@@ -111,6 +114,21 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
     if (const engine::Button* cabinet = IfPressable(lobby->m_ToolsButton.Get()); cabinet && dice.Chance(0.05))
         return cabinet;
     return start;
+}
+
+const AccessoriesView* AccessoryScreen(const BotView& view)
+{
+    const GameplayController* gameplay = view.manager ? view.manager->m_Gameplay.Get() : nullptr;
+    const GameplayWorldRefs* world = gameplay ? gameplay->m_GameplayWorldRefs.Get() : nullptr;
+    return world ? world->accessoriesView.Get() : nullptr;
+}
+
+// An offer's two ways on: now and then the advert, else the skip once it is there.
+const engine::Button* AdvertOrSkip(const engine::Button* advert, const engine::Button* skip, BotDice& dice)
+{
+    if (advert && dice.Chance(0.3))
+        return advert;
+    return skip;
 }
 
 // A shown, pressable button of that name under the screen.
@@ -232,6 +250,20 @@ const std::vector<BotScreen>& BotScreens()
              if (advert && dice.Chance(0.5))
                  return advert;
              return skip;
+         }},
+        // The accessory offer after the last tool, and the gift box: the advert or the skip.
+        {"accessory",
+         [](const BotView& view) { return AccessoryScreen(view) && ScreenUp(AccessoryScreen(view)); },
+         [](const BotView& view, BotDice& dice) -> const engine::Button* {
+             const AccessoriesView* offer = AccessoryScreen(view);
+             return AdvertOrSkip(IfPressable(offer->watchRVButton.Get()), IfPressable(offer->skipButton.Get()), dice);
+         }},
+        {"gift",
+         [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_GiftPackView.Get()); },
+         [](const BotView& view, BotDice& dice) -> const engine::Button* {
+             const GiftPackViewRefs* refs = view.manager->m_GiftPackView->m_Refs.Get();
+             return refs ? AdvertOrSkip(IfPressable(refs->m_GetSkin.Get()), IfPressable(refs->m_CloseButton.Get()), dice)
+                         : nullptr;
          }},
         {"level_end",
          [](const BotView& view) {

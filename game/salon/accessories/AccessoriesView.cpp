@@ -1,5 +1,6 @@
 #include "game/salon/accessories/AccessoriesView.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/Instantiate.h"
@@ -123,6 +124,7 @@ void AccessoriesView::OnAccessoryVideo(bool watched)
 {
     if (!watched || !accessory)
         return;
+    engine::EventsRecord::Write("accessory", {{"choice", "advert"}});
     const GameManager* manager = Singleton<GameManager>::Instance();
     CharacterControls* customer = GameConst::CurrentCharacter.Get();
     if (accessory->type == AccessoryType::Hats && manager && manager->isVIPLevel && customer)
@@ -149,6 +151,7 @@ void AccessoriesView::OnAccessoryVideo(bool watched)
 
 void AccessoriesView::SkipButtonPressed()
 {
+    engine::EventsRecord::Write("accessory", {{"choice", "skip"}});
     Hide();
     if (GameplayController* controller = gameplayController.Get())
         controller->ProceedToLevelEndScreen(0.f);

@@ -1,5 +1,6 @@
 #include "game/salon/gifts/GiftPackView.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/Random.h"
@@ -231,6 +232,7 @@ void GiftPackView::GetSkinButtonPressed()
     if (_giftBoxRewardedButtonPressed)
         return;
     _giftBoxRewardedButtonPressed = true;
+    engine::EventsRecord::Write("gift", {{"choice", "advert"}});
     OnGetSkinButtonClickEvent.Invoke();
 }
 
@@ -239,6 +241,7 @@ void GiftPackView::CloseButtonPressed()
     if (GiftPackViewRefs* refs = m_Refs.Get())
         if (engine::Button* close = refs->m_CloseButton.Get())
             close->SetInteractable(false);
+    engine::EventsRecord::Write("gift", {{"choice", "skip"}});
     OnCloseButtonClickEvent.Invoke();
 }
 
