@@ -22,4 +22,5 @@ inline constexpr const char* PhoneScreen = "Unlit/PhoneScreen"; // a colour with
 inline constexpr const char* BlitCopy = "Hidden/BlitCopy";     // the source as it is
 inline constexpr const char* FXAA = "Hidden/FXAA";             // pass 0 luminance to alpha, pass 1 filter
 inline constexpr const char* PostProcess = "Hidden/PostProcess"; // saturation, contrast, tint, vignette
+inline constexpr const char* Blur = "Hidden/Blur";             // one direction of a separable Gaussian
 } // namespace engine::BuiltinShaders

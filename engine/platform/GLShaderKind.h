@@ -26,6 +26,7 @@ enum class GLShaderKind
     PostProcess,
     UIGlitch,
     PhoneScreen,
+    Blur,
     Count,
 };
 
@@ -44,7 +45,8 @@ constexpr bool IsAdditive(GLShaderKind kind)
 
 constexpr bool IsFullScreen(GLShaderKind kind)
 {
-    return kind == GLShaderKind::BlitCopy || kind == GLShaderKind::FXAA || kind == GLShaderKind::PostProcess;
+    return kind == GLShaderKind::BlitCopy || kind == GLShaderKind::FXAA || kind == GLShaderKind::PostProcess ||
+           kind == GLShaderKind::Blur;
 }
 
 // Numbered passes of a kind (one for every kind but FXAA).

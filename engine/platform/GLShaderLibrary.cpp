@@ -17,7 +17,7 @@ const char* KindName(GLShaderKind kind)
 {
     static const char* names[] = {"Standard", "Face",  "Hair",  "Unlit", "Transparent",     "Sprite",
                                   "Particle", "UI",    "Teeth", "Shine", "Lips",            "EyeLinerOverlay",
-                                  "BlitCopy", "FXAA",  "PostProcess", "UIGlitch", "PhoneScreen"};
+                                  "BlitCopy", "FXAA",  "PostProcess", "UIGlitch", "PhoneScreen", "Blur"};
     static_assert(std::size(names) == size_t(GLShaderKind::Count));
     return names[size_t(kind)];
 }
@@ -149,6 +149,7 @@ GLShaderKind GLShaderLibrary::KindOf(const Shader& shader)
         {BuiltinShaders::PostProcess, GLShaderKind::PostProcess},
         {BuiltinShaders::UIGlitch, GLShaderKind::UIGlitch},
         {BuiltinShaders::PhoneScreen, GLShaderKind::PhoneScreen},
+        {BuiltinShaders::Blur, GLShaderKind::Blur},
     };
     GLShaderKind kind = shader.RenderQueue() >= 2500 ? GLShaderKind::Transparent : GLShaderKind::Standard;
     bool known = false;

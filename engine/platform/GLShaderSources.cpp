@@ -570,6 +570,22 @@ void main()
 }
 )";
 
+// One direction of a separable Gaussian: nine taps, four of them pairs merged into one
+// bilinear fetch each, `_BlurDirection` in texels (1, 0) across, (0, 1) down; larger spreads it.
+constexpr std::string_view kBlur = R"(
+uniform vec4 _BlurDirection;
+void main()
+{
+    vec2 step = _BlurDirection.xy * _MainTex_TexelSize.xy;
+    vec4 sum = texture(_MainTex, v_Uv) * 0.2270270270;
+    sum += texture(_MainTex, v_Uv + step * 1.3846153846) * 0.3162162162;
+    sum += texture(_MainTex, v_Uv - step * 1.3846153846) * 0.3162162162;
+    sum += texture(_MainTex, v_Uv + step * 3.2307692308) * 0.0702702703;
+    sum += texture(_MainTex, v_Uv - step * 3.2307692308) * 0.0702702703;
+    o_Color = sum;
+}
+)";
+
 std::string Join(std::string_view body) { return std::string(kPrelude) + std::string(body); }
 std::string JoinOpaque(std::string_view body) { return Join(std::string(kAlbedo) + std::string(body)); }
 std::string JoinFullScreen(std::string_view body) { return std::string(kFullScreenPrelude) + std::string(body); }
@@ -590,7 +606,8 @@ std::string Fragment(GLShaderKind kind, std::string_view defines)
                                           Join(kShine),          Join(kLips),        Join(kEyeLinerOverlay),
                                           JoinFullScreen(kBlitCopy), JoinFullScreen(kFxaa),
                                           JoinFullScreen(kPostProcess), Join(kUIGlitch),
-                                          Join(kPhoneScreen)};
+                                          Join(kPhoneScreen),
+                                          JoinFullScreen(kBlur)};
     static_assert(std::size(sources) == size_t(GLShaderKind::Count));
     std::string source = sources[size_t(kind)];
     if (!defines.empty())
