@@ -1182,6 +1182,12 @@ void GameManager::SetLevelUnlocks()
     ShopUpgradeCost();
 }
 
+void GameManager::ShowLevelFail()
+{
+    if (m_GamePlayView)
+        m_GamePlayView->ShowRetryDialogue();
+}
+
 void GameManager::LevelFailed()
 {
     if (m_LevelEnd)

@@ -142,6 +142,8 @@ public:
     void ResetGame();
     int ReturnShopLevel() const;
     void SetLevelUnlocks();
+    // The HUD's retry dialogue.
+    void ShowLevelFail();
     void LevelFailed();
     void UpdateSkin(int index);
     void TweenTool(engine::GameObject* obj);

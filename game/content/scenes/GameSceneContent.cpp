@@ -36,6 +36,7 @@
 #include "game/dayloop/ui/CashAnimation.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/GameplayView.h"
+#include "game/dayloop/ui/LevelEndRefs.h"
 #include "game/dayloop/ui/LevelEndView.h"
 #include "game/dayloop/ui/ParticleController.h"
 #include "game/tools/framework/NormalProcedure.h"
@@ -65,6 +66,9 @@ namespace
 // the customers' picture scale, which the studio's container brings back to life size.
 constexpr Vector3 kStudioPosition{0.f, -1000.f, 0.f};
 constexpr float kStudioScale = 0.1f;
+constexpr float kStudioFieldOfView = 30.f;
+// What the gallery picture has behind the customer (the post's pictures have the backdrop).
+const Color kStudioClear(0.97f, 0.93f, 0.95f, 1.f);
 
 std::shared_ptr<engine::Mesh> BackdropQuad()
 {
@@ -130,6 +134,19 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
     portraits->characterContainer = Child(studio->GetTransform(), "Characters")->GetTransform();
     portraits->characterContainer->SetLocalScale(Vector3(kStudioScale));
     portraits->camPos = {Vector3(0.f, 3.f, -12.f), Vector3(0.f, 4.f, -10.f)};
+    const auto studioCamera = [&](const char* name) {
+        GameObject* holder = Child(studio->GetTransform(), name, portraits->camPos[0]);
+        auto* camera = holder->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(kStudioFieldOfView);
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(kStudioClear);
+        camera->SetFarClipPlane(60.f);
+        camera->SetDepth(-10.f);
+        holder->SetActive(false);
+        return camera;
+    };
+    portraits->pictureCam = studioCamera("PictureCamera");
+    portraits->galleryCam = studioCamera("GalleryCamera");
     world->initCharacterRenderTexture = portraits;
     world->imageBackgroundMaterial = SceneParts::NewMaterial(engine::BuiltinShaders::Unlit, "PhotoBackdrop");
     GameObject* backdrop = Child(studio->GetTransform(), "Backdrop", Vector3(0.f, 3.f, 6.f));
@@ -200,6 +217,11 @@ void GameSceneContent::Build(engine::Scene& /*scene*/)
     ui.lobby->Chairs = salon.chairPivot;
     ui.lobby->m_CameraController = rig.controller;
     ui.levelEnd->gameplayWorldRefs = world;
+    LevelEndRefs* post = ui.levelEnd->refs.Get();
+    post->m_GameData = data;
+    post->m_ToolsUnlock = ui.toolsUnlock;
+    post->m_GiftPackView = ui.gift;
+    post->m_CashAnimation = ui.cash;
     ui.saloon->m_CamController = rig.controller;
     ui.saloon->m_mainMenuView = ui.lobby;
     ui.saloon->m_GameData = data;

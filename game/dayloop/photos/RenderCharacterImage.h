@@ -15,14 +15,20 @@ class Texture2D;
 } // namespace engine
 
 // The portrait renderer in the photo studio: the before and after pictures of the level-end
-// post and the gallery's picture. The photographs come with the gallery; until then it gives no
-// picture and the post shows its placeholders.
+// post (the picture camera, in front of the backdrop) and the gallery's picture (the gallery
+// camera, without the backdrop). Each picture is a square of `textureDimensions` pixels.
 class RenderCharacterImage : public engine::Behaviour
 {
     ENGINE_COMPONENT(RenderCharacterImage)
 public:
-    std::shared_ptr<engine::Texture2D> GetCharacterPicture() { return nullptr; }
-    std::shared_ptr<engine::Texture2D> GetGalleryPicture() { return nullptr; }
+    static constexpr float PictureSmoothness = 0.15f;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    std::shared_ptr<engine::Texture2D> GetCharacterPicture();
+    // Framed as the post for a female VIP customer (her gown), closer for everyone else.
+    std::shared_ptr<engine::Texture2D> GetGalleryPicture();
 
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
@@ -30,6 +36,13 @@ public:
     engine::Ref<engine::Camera> galleryCam;
     engine::Ref<engine::GameObject> m_Background;
     engine::Ref<engine::Transform> characterContainer;
+    // Camera local positions: 0 the post's framing, 1 the gallery's.
     std::vector<engine::Vector3> camPos;
     int textureDimensions = 1024;
+
+private:
+    void PrepareMaterials();
+    std::shared_ptr<engine::Texture2D> Render(engine::Camera& camera);
+
+    int m_SettingsToken = 0;
 };

@@ -1,15 +1,19 @@
 #include "game/dayloop/ui/LevelEndView.h"
 
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render3d/Animator.h"
 #include "engine/render3d/ParticleSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/character/model/CharacterModelRefs.h"
 #include "game/core/ExtensionMethods.h"
@@ -18,6 +22,7 @@
 #include "game/core/PerformanceOptimizationEvents.h"
 #include "game/core/Singleton.h"
 #include "game/core/SoundsController.h"
+#include "game/core/TweenExt.h"
 #include "game/core/Utils.h"
 #include "game/core/ui/ScreenFlash.h"
 #include "game/dayloop/EventsManager.h"
@@ -25,6 +30,8 @@
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/dayloop/ui/CashAnimation.h"
 #include "game/dayloop/ui/LevelEndRefs.h"
+#include "game/dayloop/ui/LevelEndToolProgressBarView.h"
+#include "game/salon/ToolSkinView.h"
 #include "game/salon/unlocks/ToolsUnlockView.h"
 
 using engine::Vector3;
@@ -143,9 +150,12 @@ engine::Routine LevelEndView::Timeline()
     if (screen)
     {
         SetShown(screen->magazineCoverContainer, vip);
+        SetShown(screen->m_ToolProgressView, false);
         SetShown(screen->vipBonusCashContainer, false);
         SetShown(screen->m_CashTag, false);
         SetShown(screen->m_VIPCashTag, false);
+        if (screen->rays)
+            engine::Tweens::Kill(screen->rays.Get());
         SetText(screen->m_buttonText, vip ? "COLLECT" : endsDay ? "NEXT" : "DONE");
         if (!vip && !endsDay)
             SetShown(screen->m_contextualText, false);
@@ -157,6 +167,7 @@ engine::Routine LevelEndView::Timeline()
         StartRoutine(ScreenFlash::Play(screen->m_Flash, {0.9f, 0.25f, 0.65f}));
     co_await engine::WaitSeconds(0.25f);
 
+    // The blurred copy is taken as it is shown, of the frame without the post.
     if (screen)
         SetShown(isBlurSupported ? screen->m_BlurScreen : screen->m_NonBlurScreen, true);
     co_await engine::NextFrame();
@@ -181,37 +192,154 @@ engine::Routine LevelEndView::Timeline()
     }
     co_await engine::WaitSeconds(0.1f);
 
-    if (screen)
-        SetShown(screen->m_InstaPost, true);
+    if (screen && screen->m_InstaPost)
+    {
+        screen->m_InstaPost->SetActive(true);
+        Punch(screen->m_InstaPost->GetTransform(), 0.08f, 0.3f);
+    }
+    PlaySmileyAnimation();
     co_await engine::WaitSeconds(0.1f);
 
     if (screen)
-        SetShown(vip ? screen->m_VIPCashTag : screen->m_CashTag, true);
+    {
+        const engine::Ref<engine::GameObject>& tag = vip ? screen->m_VIPCashTag : screen->m_CashTag;
+        if (engine::GameObject* shown = tag.Get())
+        {
+            shown->SetActive(true);
+            Punch(shown->GetTransform(), 0.1f, 0.3f);
+        }
+        if (engine::Text* likes = screen->m_TotalLikes.Get())
+        {
+            const float target = engine::Random::Range(80.f, 100.f) * (vip ? 10000.f : 1000.f);
+            TweenExt::DOFloat(likes, 0.f, target, 1.f, [weak = engine::Ref<engine::Text>(likes)](float value) {
+                if (engine::Text* live = weak.Get())
+                    live->SetText(engine::FormatN0(double(value)));
+            }).SetEase(engine::Ease::OutQuad);
+        }
+    }
     co_await engine::WaitSeconds(0.65f);
 
     if (vip)
     {
-        if (screen)
-            SetShown(screen->vipBonusCashContainer, true);
+        ShowVIPBonusCash();
         if (manager)
             manager->UpdateLevelNumber();
         co_await engine::WaitSeconds(1.5f);
     }
     else
     {
-        // The tool-unlock progress and the skin rewards come with the tool-unlock progression.
-        if (manager && manager->m_ToolsUnlock)
-            manager->m_ToolsUnlock->UpdateToolsProgress();
-        co_await engine::WaitSeconds(0.5f);
-        if (manager)
-            manager->UpdateLevelNumber();
-        co_await engine::WaitSeconds(1.5f);
+        bool everySkinOwned = false;
+        ToolsUnlockView* unlocks = manager ? manager->m_ToolsUnlock.Get() : nullptr;
+        if (unlocks && unlocks->AllToolsUnlocked())
+            everySkinOwned = !RewardNextSkin();
+        if (everySkinOwned)
+        {
+            if (screen && screen->m_DoneButton)
+                if (auto* rect = dynamic_cast<engine::RectTransform*>(screen->m_DoneButton->GetTransform()))
+                    rect->SetAnchoredPosition(engine::Vector2(rect->AnchoredPosition().x, 205.f));
+            if (manager)
+                manager->UpdateLevelNumber();
+            co_await engine::WaitSeconds(1.5f);
+        }
+        else
+        {
+            if (unlocks)
+                unlocks->UpdateToolsProgress();
+            co_await engine::WaitSeconds(0.5f);
+            ShowToolProgress();
+            if (manager)
+                manager->UpdateLevelNumber();
+            co_await engine::WaitSeconds(1.5f);
+        }
     }
 
     if (screen)
         SetShown(screen->m_DoneButton, true);
     if (manager)
         manager->ShowRatingsScreen();
+}
+
+bool LevelEndView::RewardNextSkin()
+{
+    const std::string key(GameConst::SKIN_LAST_UNLOCKED_AT);
+    GameManager* manager = Singleton<GameManager>::Instance();
+    GameDataController* data = manager ? manager->m_GameData.Get() : nullptr;
+    ToolSkinData* catalogue = manager && manager->m_toolSkinView ? manager->m_toolSkinView->toolSkinDataObject.get() : nullptr;
+    if (!data || !catalogue)
+        return true;
+    const int level = data->m_LevelNumber;
+    const bool stored = engine::PlayerPrefs::HasKey(key);
+    const int last = engine::PlayerPrefs::GetInt(key, 0);
+
+    ToolSkin* skin = nullptr;
+    int lastUnlockAt = -1;
+    if (stored && level < last + 10)
+        if ((skin = catalogue->GetUnlockingToolSkin()))
+            lastUnlockAt = last;
+    if (!skin)
+    {
+        skin = catalogue->GetSkinToUnlock();
+        if (!skin)
+        {
+            engine::PlayerPrefs::DeleteKey(key);
+            return false;
+        }
+        lastUnlockAt = stored ? last : -1;
+    }
+    data->AddSkinToToolsUnlock(skin->toolType, skin->skinName, lastUnlockAt);
+    if (ToolsUnlockView* unlocks = manager->m_ToolsUnlock.Get())
+        unlocks->UpdateToolWithSkin(*skin);
+    if (LevelEndRefs* screen = refs.Get(); screen && screen->m_ToolProgressView)
+        screen->m_ToolProgressView->UpdateToolWithSkin(skin->toolType, skin->lockedSprite, skin->unlockedSprite);
+    return true;
+}
+
+void LevelEndView::ShowToolProgress()
+{
+    LevelEndRefs* screen = refs.Get();
+    const GameManager* manager = Singleton<GameManager>::Instance();
+    const ToolsUnlockView* unlocks = manager ? manager->m_ToolsUnlock.Get() : nullptr;
+    if (!screen || !screen->m_ToolProgressView || !unlocks)
+        return;
+    screen->m_ToolProgressView->GetGameObject()->SetActive(true);
+    const ToolUnlockData next = unlocks->CurrentToolToUnlockData();
+    screen->m_ToolProgressView->UpdateToolProgresssBar(next.toolType, next.toolName, unlocks->currentToolLastPercentage,
+                                                       unlocks->currentToolsPercentage);
+}
+
+void LevelEndView::ShowVIPBonusCash()
+{
+    LevelEndRefs* screen = refs.Get();
+    if (!screen)
+        return;
+    if (engine::Transform* rays = screen->rays.Get())
+        engine::DOLocalRotate(*rays, Vector3(0.f, 0.f, 360.f), 5.f, engine::RotateMode::LocalAxisAdd)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Incremental);
+    SetShown(screen->vipBonusCashContainer, true);
+    if (engine::Transform* banner = screen->bonusCashBanner.Get())
+    {
+        banner->SetLocalScale(Vector3(0.f));
+        engine::DOScale(*banner, 1.f, 0.15f);
+    }
+    if (engine::Text* total = screen->totalCashEarnedFromVIPCustomer.Get())
+    {
+        engine::Transform* transform = total->GetTransform();
+        transform->SetLocalScale(Vector3(0.f));
+        engine::DOScale(*transform, 3.f, 0.2f).SetDelay(0.5f).SetEase(engine::Ease::OutBack);
+    }
+}
+
+void LevelEndView::PlaySmileyAnimation()
+{
+    if (LevelEndRefs* screen = refs.Get(); screen && screen->m_Smiley)
+        screen->m_Smiley->SetInteger("AnimationType", 3);
+}
+
+void LevelEndView::Punch(engine::Transform* transform, float strength, float seconds)
+{
+    if (transform)
+        engine::DOPunchScale(*transform, Vector3(strength), seconds, 1, 1.f).SetEase(engine::Ease::OutQuad);
 }
 
 void LevelEndView::UpdateView()
@@ -223,20 +351,41 @@ void LevelEndView::UpdateView()
     const GameManager* manager = Singleton<GameManager>::Instance();
     const GameDataController* data = manager ? manager->m_GameData.Get() : nullptr;
     const int bonus = data ? data->VIPCustomerCashBonus : 0;
+    if (engine::Text* likes = screen->m_TotalLikes.Get())
+    {
+        engine::Tweens::Kill(likes);
+        likes->GetTransform()->SetLocalScale(Vector3(1.f));
+    }
+    for (const engine::Ref<engine::Button>* button : {&screen->m_CollectButton, &screen->m_AdsButton})
+        if (engine::Button* live = button->Get())
+        {
+            engine::Tweens::Kill(live->GetTransform());
+            live->GetTransform()->SetLocalScale(Vector3(0.35f));
+        }
     SetText(screen->m_TotalLikes, "0");
     SetText(screen->m_DayText, "DAY " + std::to_string(m_DayNumber));
-    if (const CharacterInfoModel* name = Pick(m_CharacterNames))
-        SetText(screen->m_InstaName, name->m_characterName);
+    const CharacterInfoModel* name = Pick(m_CharacterNames);
+    if (!name)
+        engine::Debug::LogWarning("LevelEndView: no customer names to choose from; the post has no name");
+    SetText(screen->m_InstaName, name ? name->m_characterName : std::string());
     const std::vector<std::string>& comments = m_LevelProgress > 0.85f  ? m_Comments.TopComments
                                                : m_LevelProgress > 0.6f ? m_Comments.MidComments
                                                                         : m_Comments.WorstComments;
-    if (const std::string* comment = Pick(comments))
-        SetText(screen->m_InstaComment, *comment);
+    const std::string* comment = Pick(comments);
+    if (!comment)
+        engine::Debug::LogWarning("LevelEndView: no comments of this quality to choose from; the post has no comment");
+    SetText(screen->m_InstaComment, comment ? *comment : std::string());
     SetText(screen->m_NormalCashText, Dollars(m_LevelCashReward));
     SetText(screen->m_EarneCashText, Dollars(m_LevelCashReward));
     SetText(screen->m_VIPEarnedCashText, Dollars(m_LevelCashReward));
     SetText(screen->m_VIPCustomerBonusCashText, Dollars(bonus));
     SetText(screen->totalCashEarnedFromVIPCustomer, std::to_string(m_LevelCashReward + bonus));
+    if (GameConst::IsDiamondUpgradesMetaFile && data)
+    {
+        SetText(screen->diamondsEarnedFromVIPCustomer, std::to_string(data->VIPCustomerDiamondBonus()));
+        SetShown(screen->diamondsEarnedFromVIPCustomer, true);
+        SetShown(screen->totalCashEarnedFromVIPCustomer, false);
+    }
 }
 
 void LevelEndView::OnDoneButtonClicked()

@@ -82,6 +82,13 @@ public:
 private:
     engine::Routine Timeline();
     void UpdateView();
+    // With every tool unlocked: the next tool skin becomes the reward the bar works towards.
+    // False when every skin is owned already.
+    bool RewardNextSkin();
+    void ShowToolProgress();
+    void ShowVIPBonusCash();
+    void PlaySmileyAnimation();
+    static void Punch(engine::Transform* transform, float strength, float seconds);
     engine::Routine WalkOut();
     engine::Routine Restart(float delay);
     engine::Routine RestartVIPCustomerSkipped(float delay);
