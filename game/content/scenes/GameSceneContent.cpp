@@ -1,5 +1,6 @@
 #include "game/content/scenes/GameSceneContent.h"
 
+#include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/BuiltinShaders.h"
 #include "engine/render3d/Camera.h"
@@ -133,7 +134,10 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
     auto* portraits = studio->AddComponent<RenderCharacterImage>();
     portraits->characterContainer = Child(studio->GetTransform(), "Characters")->GetTransform();
     portraits->characterContainer->SetLocalScale(Vector3(kStudioScale));
-    portraits->camPos = {Vector3(0.f, 3.f, -12.f), Vector3(0.f, 4.f, -10.f)};
+    // The copies face the studio's cameras, the backdrop behind them.
+    portraits->characterContainer->SetLocalRotation(engine::QuaternionMath::Euler(0.f, 180.f, 0.f));
+    // Head and shoulders for the post (and a VIP lady's gown in the gallery); the face for the gallery.
+    portraits->camPos = {Vector3(0.f, 4.9f, -7.f), Vector3(0.f, 5.3f, -5.f)};
     const auto studioCamera = [&](const char* name) {
         GameObject* holder = Child(studio->GetTransform(), name, portraits->camPos[0]);
         auto* camera = holder->AddComponent<engine::Camera>();

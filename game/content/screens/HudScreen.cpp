@@ -212,7 +212,7 @@ GameplayView* BuildHud(RectTransform* root, const Shapes& shapes)
     hud->m_LevelText = Caption(screen, "LevelText", {0.5f, 1.f}, {0.f, -170.f}, {700.f, 110.f}, "LEVEL 1", 74, kPlum);
     hud->levelProgressHandler = BuildProgressBar(screen, shapes);
 
-    RectTransform* anger = Place(screen, "Anger", {0.f, 1.f}, {230.f, -440.f}, {320.f, 44.f});
+    RectTransform* anger = Place(screen, "Anger", {0.f, 1.f}, {270.f, -440.f}, {320.f, 44.f});
     UIBuild::Rounded(anger, kTrack, shapes.pill)->SetRaycastTarget(false);
     Image* filler = UIBuild::Fill(UIBuild::Stretch("Filler", anger, 6.f), kAngry);
     filler->SetType(Image::Type::Filled);

@@ -26,10 +26,10 @@ const Color kPhotoFrame(0.9f, 0.86f, 0.88f, 1.f);
 
 RawImage* Photo(RectTransform* post, const char* name, float x, const char* label)
 {
-    RectTransform* frame = Place(post, name, {0.5f, 0.5f}, {x, 70.f}, {420.f, 520.f});
+    RectTransform* frame = Place(post, name, {0.5f, 0.5f}, {x, 60.f}, {420.f, 520.f});
     UIBuild::Fill(frame, kPhotoFrame);
+    // White until the photograph arrives.
     auto* image = UIBuild::Stretch("Picture", frame, 10.f)->GetGameObject()->AddComponent<RawImage>();
-    image->SetColor(Color(1.f, 1.f, 1.f, 0.f)); // no picture yet: the frame shows through
     RectTransform* tag = Place(frame, "Label", {0.5f, 0.f}, {0.f, 44.f}, {220.f, 64.f});
     UIBuild::Rounded(tag, Color(kPlum.r, kPlum.g, kPlum.b, 0.75f), Shapes().pill);
     Caption(tag, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 60.f}, label, 36, Color::white);
@@ -75,7 +75,7 @@ Animator* Smiley(RectTransform* parent, const Shapes& shapes)
 // and the percentage.
 LevelEndToolProgressBarView* ToolBar(RectTransform* parent, const Shapes& shapes)
 {
-    RectTransform* bar = Place(parent, "ToolProgress", {0.5f, 0.f}, {0.f, 560.f}, {860.f, 190.f});
+    RectTransform* bar = Place(parent, "ToolProgress", {0.5f, 0.f}, {0.f, 590.f}, {860.f, 170.f});
     UIBuild::Rounded(bar, Color(kCream.r, kCream.g, kCream.b, 0.95f), shapes.card);
     auto* view = bar->GetGameObject()->AddComponent<LevelEndToolProgressBarView>();
     const ToolIcons::Set& icons = ToolIcons::Get();
@@ -128,10 +128,10 @@ LevelEndView* BuildLevelEnd(RectTransform* root, const Shapes& shapes)
 
     RectTransform* container = UIBuild::Stretch("Container", screen);
     levelEnd->m_UIContainer = container;
-    refs->m_DayText = Caption(container, "DayText", {0.5f, 1.f}, {0.f, -200.f}, {700.f, 100.f}, "DAY 1", 70, Color::white);
+    refs->m_DayText = Caption(container, "DayText", {0.5f, 1.f}, {0.f, -150.f}, {600.f, 100.f}, "DAY 1", 70, Color::white);
 
     // The VIP's magazine cover: a gold frame round the post with its masthead.
-    RectTransform* cover = Place(container, "MagazineCover", {0.5f, 0.5f}, {0.f, 175.f}, {1000.f, 1290.f});
+    RectTransform* cover = Place(container, "MagazineCover", {0.5f, 0.5f}, {0.f, 255.f}, {1010.f, 1230.f});
     UIBuild::Rounded(cover, kGold, shapes.card);
     UIBuild::Rounded(UIBuild::Stretch("Inner", cover, 18.f), Color(0.16f, 0.1f, 0.16f, 1.f), shapes.card);
     Caption(cover, "Masthead", {0.5f, 1.f}, {0.f, -70.f}, {940.f, 120.f}, "SALON STAR", 96, kGold);
@@ -140,7 +140,7 @@ LevelEndView* BuildLevelEnd(RectTransform* root, const Shapes& shapes)
     cover->GetGameObject()->SetActive(false);
     refs->magazineCoverContainer = cover->GetGameObject();
 
-    RectTransform* post = Place(container, "InstaPost", {0.5f, 0.5f}, {0.f, 120.f}, {920.f, 1020.f});
+    RectTransform* post = Place(container, "InstaPost", {0.5f, 0.5f}, {0.f, 220.f}, {920.f, 980.f});
     UIBuild::Rounded(post, kCream, shapes.card);
     refs->m_InstaPost = post->GetGameObject();
     RectTransform* avatar = Place(post, "Avatar", {0.f, 1.f}, {80.f, -75.f}, {96.f, 96.f});
@@ -161,19 +161,19 @@ LevelEndView* BuildLevelEnd(RectTransform* root, const Shapes& shapes)
     refs->m_NormalCashText->GetGameObject()->SetActive(false);
     PassPointers(post);
 
-    RectTransform* tag = Place(container, "CashTag", {0.5f, 0.5f}, {300.f, -420.f}, {280.f, 120.f});
+    RectTransform* tag = Place(container, "CashTag", {0.5f, 0.5f}, {300.f, -210.f}, {280.f, 120.f});
     UIBuild::Rounded(tag, kGreen, shapes.pill);
     refs->m_EarneCashText = Caption(tag, "Cash", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 100.f}, "$0", 60, Color::white);
     tag->GetGameObject()->SetActive(false);
     refs->m_CashTag = tag->GetGameObject();
-    RectTransform* vipTag = Place(container, "VIPCashTag", {0.5f, 0.5f}, {300.f, -420.f}, {280.f, 120.f});
+    RectTransform* vipTag = Place(container, "VIPCashTag", {0.5f, 0.5f}, {300.f, -210.f}, {280.f, 120.f});
     UIBuild::Rounded(vipTag, kGold, shapes.pill);
     refs->m_VIPEarnedCashText = Caption(vipTag, "Cash", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 100.f}, "$0", 60, kPlum);
     vipTag->GetGameObject()->SetActive(false);
     refs->m_VIPCashTag = vipTag->GetGameObject();
 
     // The VIP bonus: turning rays behind a banner, and the total earned.
-    RectTransform* bonus = Place(container, "VIPBonus", {0.5f, 0.5f}, {-190.f, -420.f}, {460.f, 160.f});
+    RectTransform* bonus = Place(container, "VIPBonus", {0.5f, 0.5f}, {-190.f, -210.f}, {460.f, 160.f});
     refs->rays = Rays(bonus, "Rays", 420.f, Color(kGold.r, kGold.g, kGold.b, 0.35f));
     RectTransform* banner = Place(bonus, "BonusBanner", {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 120.f});
     UIBuild::Rounded(banner, kAccent, shapes.pill);
@@ -195,7 +195,7 @@ LevelEndView* BuildLevelEnd(RectTransform* root, const Shapes& shapes)
                               Color::white, shapes.pill, &doneLabel);
     refs->m_DoneButton = done;
     refs->m_buttonText = doneLabel;
-    refs->m_contextualText = Caption(container, "Contextual", {0.5f, 0.f}, {0.f, 460.f}, {900.f, 80.f},
+    refs->m_contextualText = Caption(container, "Contextual", {0.5f, 0.f}, {0.f, 455.f}, {900.f, 80.f},
                                      "The day's last customer!", 46, Color::white)
                                  ->GetGameObject();
     // Two buttons of the post's older layout: they only make coins fly, so they stay hidden.

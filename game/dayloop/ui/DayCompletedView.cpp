@@ -57,7 +57,9 @@ void DayCompletedView::UpdateView()
     if (!refs)
         return;
     const int jar = m_GameData ? m_GameData->DayCompleteTipCash() : 0;
-    ExtensionMethods::SetText(refs->m_CashText, "$" + std::to_string(jar * m_RewardMultiplier));
+    std::string cash = "$";
+    cash += std::to_string(jar * m_RewardMultiplier);
+    ExtensionMethods::SetText(refs->m_CashText, std::move(cash));
     // The next customer is loaded already: her day is the new one.
     const GameManager* manager = Singleton<GameManager>::Instance();
     const int day = manager ? manager->GetDay() - 1 : 0;
