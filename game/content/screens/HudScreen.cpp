@@ -150,7 +150,7 @@ DiyMakeupView* BuildMakeupPanel(RectTransform* screen, const Shapes& shapes)
 // The pop-up templates: a bubble with a word, or a face.
 void BuildPopUps(GameplayView* hud, RectTransform* screen, const Shapes& shapes)
 {
-    RectTransform* holder = Place(screen, "PopUps", {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+    RectTransform* holder = Place(screen, "Templates", {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
     struct PopUp
     {
         const char* text;

@@ -196,7 +196,7 @@ LevelEndView* BuildLevelEnd(RectTransform* root, const Shapes& shapes)
     refs->m_DoneButton = done;
     refs->m_buttonText = doneLabel;
     refs->m_contextualText = Caption(container, "Contextual", {0.5f, 0.f}, {0.f, 455.f}, {900.f, 80.f},
-                                     "The day's last customer!", 46, Color::white)
+                                     "What a transformation!", 46, Color::white)
                                  ->GetGameObject();
     // Two buttons of the post's older layout: they only make coins fly, so they stay hidden.
     refs->m_CollectButton = MakeButton(container, "CollectButton", {0.5f, 0.f}, {-260.f, 330.f}, {300.f, 140.f}, kGreen,

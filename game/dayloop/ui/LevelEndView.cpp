@@ -157,8 +157,8 @@ engine::Routine LevelEndView::Timeline()
         if (screen->rays)
             engine::Tweens::Kill(screen->rays.Get());
         SetText(screen->m_buttonText, vip ? "COLLECT" : endsDay ? "NEXT" : "DONE");
-        if (!vip && !endsDay)
-            SetShown(screen->m_contextualText, false);
+        // Shown again after a plain level hid it.
+        SetShown(screen->m_contextualText, vip || endsDay);
     }
     if (m_UIContainer)
         m_UIContainer->GetGameObject()->SetActive(false);

@@ -116,8 +116,10 @@ TEST(GameplayView, AToolsFractionMapsOntoTheBarsOldScale)
         float progress, onBar;
     };
     const Case cases[] = {
-        {ToolType::Tool1, 0.5f, 0.18f}, {ToolType::Tool2, -1.f, 0.36f}, {ToolType::Tool2, 1.f, 0.63f},
-        {ToolType::Tool4, 2.f, 1.f},     {ToolType::Tool5, 0.f, 0.63f},  {ToolType::Tool8, 1.f, 0.f},
+        {ToolType::Tool1, 0.5f, 0.18f}, {ToolType::Tool1, -1.f, 0.f},   {ToolType::Tool1, 2.f, 0.36f},
+        {ToolType::Tool2, -1.f, 0.36f}, {ToolType::Tool2, 1.f, 0.63f},  {ToolType::Tool3, 0.5f, 0.815f},
+        {ToolType::Tool4, 2.f, 1.f},     {ToolType::Tool5, 0.f, 0.63f},  {ToolType::Tool5, -1.f, 0.63f},
+        {ToolType::Tool8, 1.f, 0.f},     {ToolType::Tool11, -1.f, 0.f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(GameplayView::ToolProgressOnBar(c.progress, c.tool), c.onBar, 1e-6f) << ToolTypeName(c.tool);
