@@ -10,6 +10,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/screens/DayLoopScreens.h"
+#include "game/core/ToolType.h"
 #include "engine/testing/TestWorld.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ServiceObjects.h"
@@ -71,6 +76,25 @@ ScreenshotHandler* SaverAtAVipsEnd()
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->isLevelEnd = manager->isVIPLevel = true;
     return engine::GameObject::Create("ScreenshotHandler")->AddComponent<ScreenshotHandler>();
+}
+
+// Frames stepped under the timer; a pop-up and a coin flight are started, untimed, every
+// second, before the last ones end.
+void StepWithPopUpsAndCoins(benchmark::State& state, engine::TestWorld& world, GameplayView& hud, CashAnimation& counters,
+                            const engine::GameObject* origin)
+{
+    int amount = 1000, frame = 0;
+    for (auto _ : state)
+    {
+        if (frame++ % 60 == 0)
+        {
+            state.PauseTiming();
+            hud.TimerToShowText(true);
+            counters.AnimateCoins(origin, amount += 100);
+            state.ResumeTiming();
+        }
+        world.Step();
+    }
 }
 
 void BM_CharacterPicture(benchmark::State& state)
@@ -137,7 +161,8 @@ void BM_GallerySixteenDecodes(benchmark::State& state)
 BENCHMARK(BM_GallerySixteenDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame of play with the first tool in hand, a pop-up on screen and coins flying to the
-// counter; the pop-up and the flight are started again, untimed, before they end.
+// counter. Everything the game scene runs in play is in it: the customer, the tools, the salon
+// and the screens.
 void BM_PlayFrameWithHudPopUpAndCoins(benchmark::State& state)
 {
     engine::TestWorld world;
@@ -157,20 +182,33 @@ void BM_PlayFrameWithHudPopUpAndCoins(benchmark::State& state)
         state.SkipWithError("play did not start");
         return;
     }
-    int amount = 1000, frame = 0;
-    for (auto _ : state)
-    {
-        if (frame++ % 60 == 0)
-        {
-            state.PauseTiming();
-            hud->TimerToShowText(true);
-            counters->AnimateCoins(origin, amount += 100);
-            state.ResumeTiming();
-        }
-        world.Step();
-    }
+    StepWithPopUpsAndCoins(state, world, *hud, *counters, origin);
 }
 BENCHMARK(BM_PlayFrameWithHudPopUpAndCoins)->Unit(benchmark::kMicrosecond);
+
+// The HUD and the counters on their own: a frame with the wax strip's panel up, a pop-up on
+// screen and coins flying to the counter. The game scene's whole play frame is beside it.
+void BM_HudFrameWithPopUpAndCoins(benchmark::State& state)
+{
+    engine::TestWorld world;
+    engine::Screen::SetResolution(1080, 1920);
+    const ScreenKit::Shapes shapes;
+    engine::Canvas* canvas = UIBuild::OverlayCanvas("UI", 0);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    canvas->GetGameObject()->SetActive(false);
+    auto* root = static_cast<engine::RectTransform*>(canvas->GetTransform());
+    GameplayView* hud = DayLoopScreens::BuildHud(root, shapes);
+    CashAnimation* counters = DayLoopScreens::BuildCurrency(root, shapes);
+    hud->GetGameObject()->SetActive(true);
+    canvas->GetGameObject()->SetActive(true);
+    engine::GameObject* origin = engine::GameObject::Create("Origin", root);
+    world.Step();
+    hud->Display();
+    hud->ShowTool(ToolType::Tool5);
+    world.StepSeconds(1.f);
+    StepWithPopUpsAndCoins(state, world, *hud, *counters, origin);
+}
+BENCHMARK(BM_HudFrameWithPopUpAndCoins)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,10 +1,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/BlurBackdrop.h"
 #include "engine/render3d/ParticleSystem.h"
+#include "engine/render3d/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/screens/DayLoopScreens.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/DayCompletedViewRefs.h"
 
@@ -117,8 +119,14 @@ DayCompletedView* BuildDayComplete(RectTransform* root, const Shapes& shapes)
     RectTransform* bottom = Place(container, "BottomSection", {0.5f, 0.5f}, {0.f, -520.f}, {900.f, 360.f});
     refs->m_BottomSection = bottom->GetGameObject();
     Text* adLabel = nullptr;
-    refs->m_AdCollectButton = MakeButton(bottom, "AdCollectButton", {0.5f, 1.f}, {0.f, -90.f}, {640.f, 170.f}, kAccent,
-                                         "\u25B6  COLLECT", 70, Color::white, shapes.pill, &adLabel);
+    // The button's image takes white when a video is ready and grey when not, so its colour is
+    // in its picture.
+    const engine::Sprite& pill = *shapes.pill;
+    auto accentPill = std::make_shared<engine::Sprite>(ExtensionMethods::Multiply(*pill.GetTexture(), kAccent),
+                                                       pill.GetRect(), pill.NormalizedPivot(), pill.PixelsPerUnit());
+    accentPill->SetBorder(pill.Border());
+    refs->m_AdCollectButton = MakeButton(bottom, "AdCollectButton", {0.5f, 1.f}, {0.f, -90.f}, {640.f, 170.f},
+                                         Color::white, "\u25B6  COLLECT", 70, Color::white, accentPill, &adLabel);
     refs->m_NoThanksButton = MakeButton(bottom, "NoThanksButton", {0.5f, 0.f}, {0.f, 80.f}, {420.f, 110.f},
                                         Color(1.f, 1.f, 1.f, 0.f), "No, thanks", 52, kCream, shapes.pill);
     refs->m_LoadingSpinner = Spinner(bottom, shapes);

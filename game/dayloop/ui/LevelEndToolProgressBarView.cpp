@@ -9,6 +9,8 @@
 #include "game/core/SoundsController.h"
 #include "game/core/TweenExt.h"
 
+#include <algorithm>
+
 void LevelEndToolProgressBarView::ShowPercent(float value)
 {
     if (m_FillerImage)
@@ -29,7 +31,8 @@ void LevelEndToolProgressBarView::UpdateToolProgresssBar(ToolType toolType, cons
         m_ToolNameText->SetText(toolName);
     ShowPercent(previousProgress);
 
-    const float duration = (newProgress - previousProgress) * SecondsPerPercent;
+    // A bar that goes back (a new tool's lower share) jumps there at once.
+    const float duration = std::max(0.f, (newProgress - previousProgress) * SecondsPerPercent);
     TweenExt::DOFloat(previousProgress, newProgress, duration, [weak = engine::Ref<LevelEndToolProgressBarView>(this)](float value) {
         if (LevelEndToolProgressBarView* live = weak.Get())
             live->ShowPercent(value);

@@ -9,6 +9,10 @@
 #include "game/core/InputManager.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/DayCompletedViewRefs.h"
+#include "game/salon/menus/RateUsView.h"
+#include "game/salon/menus/RateUsViewRefs.h"
+#include "game/salon/unlocks/ToolsUnlockRefs.h"
+#include "game/salon/unlocks/ToolsUnlockView.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -94,7 +98,11 @@ protected:
         if (m_Finger.Done())
         {
             if (tool && tool->shown && tool->isAllSet)
-                m_Finger.Press({430.f, 1000.f}).MoveBy({220.f, 0.f}, 40.f).MoveBy({-220.f, 60.f}, 40.f).Release();
+                {
+                // On the cheek of a 1080 x 1920 screen, and at the same place on a smaller one.
+                const float scale = float(engine::Screen::Width()) / 1080.f;
+                m_Finger.Press({430.f * scale, 1000.f * scale}).MoveBy({220.f, 0.f}, 40.f).MoveBy({-220.f, 60.f}, 40.f).Release();
+            }
             else
                 m_Finger.Hold(1);
         }
@@ -105,9 +113,35 @@ protected:
     // done; the post is left open.
     bool PlayToThePost(double seconds = 60.0)
     {
+        if (!StepUntil([&] {
+                Rub();
+                return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
+            }, seconds))
+            return false;
+        // The rating prompt opens over the post until the player has answered it once: she
+        // declines it.
+        RateUsView* rating = Manager()->m_RateUsView.Get();
+        if (!rating || !rating->m_UIObject || !rating->m_UIObject->GetGameObject()->ActiveSelf())
+            return true;
+        const engine::Button* noThanks = rating->m_Refs->m_NoThanksButton.Get();
+        if (!StepUntil([&] { return Shown(noThanks); }, 5.0))
+            return false;
+        Tap(noThanks);
+        return StepUntil([&] { return !rating->m_UIObject->GetGameObject()->ActiveSelf(); }, 2.0);
+    }
+
+    // Steps until `done`, passing what the game shows between customers as a player would: a
+    // tool reveal is skipped with its skip button once that shows.
+    bool StepUntilPast(const std::function<bool()>& done, double seconds)
+    {
         return StepUntil([&] {
-            Rub();
-            return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
+            if (done())
+                return true;
+            const ToolsUnlockView* reveal = Manager()->m_ToolsUnlock.Get();
+            const ToolsUnlockRefs* refs = reveal ? reveal->m_Refs.Get() : nullptr;
+            if (refs && Shown(refs->m_SkipButton.Get()))
+                Tap(refs->m_SkipButton.Get());
+            return false;
         }, seconds);
     }
 

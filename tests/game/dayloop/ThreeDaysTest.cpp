@@ -93,12 +93,12 @@ TEST_F(ThreeDays, NineLevelsAndTheirVipCustomersWithEveryScreenOfTheDayLoop)
             ExpectStored(ledger, who + " paid");
             if (!endsDay)
             {
-                ASSERT_TRUE(StepUntil([&] { return LobbyWaits(); }, 15.0)) << who;
+                ASSERT_TRUE(StepUntilPast([&] { return LobbyWaits(); }, 20.0)) << who;
                 continue;
             }
 
             // The day's end: the jar offered at 1 or 2 times.
-            ASSERT_TRUE(StepUntil([&] { return DayComplete()->m_UIObject->GetGameObject()->ActiveSelf(); }, 15.0)) << who;
+            ASSERT_TRUE(StepUntilPast([&] { return DayComplete()->m_UIObject->GetGameObject()->ActiveSelf(); }, 20.0)) << who;
             const int multiplier = Manager()->m_RewardMultiplier;
             ASSERT_TRUE(multiplier == 1 || multiplier == 2);
             EXPECT_EQ(Jar()->m_DayCompleteText->GetText(), "DAY " + std::to_string(day) + " COMPLETE!");

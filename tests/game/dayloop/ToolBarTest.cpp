@@ -60,6 +60,7 @@ TEST(ToolBar, FillsFromTheLastPercentageToTheNewOneAtThreeHundredthsOfASecondAPe
         {60.f, 60.f, 0.f, 0.6f, "60%"},
         {80.f, 120.f, 1.2f, 1.f, "120%"},
         {0.f, 1250.f, 37.5f, 1.f, "1,250%"},
+        {60.f, 40.f, 0.f, 0.4f, "40%"}, // backwards: no fill, the new share at once
     };
     for (const Case& c : cases)
     {
@@ -75,7 +76,10 @@ TEST(ToolBar, FillsFromTheLastPercentageToTheNewOneAtThreeHundredthsOfASecondAPe
             EXPECT_NE(bar.Label(), c.label) << "still filling";
         }
         else
+        {
+            world.Step();
             EXPECT_EQ(bar.Label(), c.label) << "no fill to wait for";
+        }
         world.StepSeconds(c.seconds * 0.5f + 0.05f);
         EXPECT_NEAR(bar.Fill(), c.fill, 1e-4f) << c.from << " to " << c.to;
         EXPECT_EQ(bar.Label(), c.label);
