@@ -29,6 +29,8 @@ protected:
 
 TEST_F(LevelEnd, EachPathWaitsItsTimeAdvancesTheLevelOnceAndLabelsItsButton)
 {
+    // The player has answered the rating prompt already, so nothing covers the post's buttons.
+    PlayerPrefs::SetInt(RateUsView::RatingMenuKey, 0);
     ASSERT_TRUE(Launch());
     GameDataController* data = Manager()->m_GameData.Get();
     View()->m_Comments = {{"top"}, {"mid"}, {"worst"}};
