@@ -9,6 +9,7 @@
 #include "game/core/InputManager.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/DayCompletedViewRefs.h"
+#include "game/salon/accessories/AccessoriesView.h"
 #include "game/salon/menus/RateUsView.h"
 #include "game/salon/menus/RateUsViewRefs.h"
 #include "game/salon/unlocks/ToolsUnlockRefs.h"
@@ -115,6 +116,10 @@ protected:
     {
         if (!StepUntil([&] {
                 Rub();
+                // An accessory offered after the last tool: she skips it.
+                const AccessoriesView* offer = engine::FindObjectOfType<AccessoriesView>();
+                if (offer && Shown(offer->skipButton.Get()))
+                    Tap(offer->skipButton.Get());
                 return Shown(Post()->m_DoneButton.Get()) && !AdvertOnScreen();
             }, seconds))
             return false;
