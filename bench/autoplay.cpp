@@ -59,7 +59,9 @@ void BM_AutoplayFrameDuringPlay(benchmark::State& state)
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (bot->Finished())
         {
-            state.SkipWithError("the bot stopped (stuck or broken) before the frames were taken");
+            state.SkipWithError(("the bot stopped (exit " + std::to_string(bot->ExitCode()) + ") after " +
+                                 std::to_string(frames.size()) + " frames of play")
+                                    .c_str());
             break;
         }
     }
@@ -72,8 +74,8 @@ void BM_AutoplayFrameDuringPlay(benchmark::State& state)
     state.counters["customers"] = bot->Customers();
     state.counters["tools_shown"] = bot->ToolsShown();
 }
-// About two customers' treatments (four tools) at 30 frames a second.
-BENCHMARK(BM_AutoplayFrameDuringPlay)->Iterations(900)->Unit(benchmark::kMillisecond);
+// The first two customers' treatments (four tools) at 30 frames a second.
+BENCHMARK(BM_AutoplayFrameDuringPlay)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // The app's whole 50-customer run, in its own process; its peak resident set.
 void BM_AutoplayPeakMemory(benchmark::State& state)

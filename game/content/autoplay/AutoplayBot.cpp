@@ -303,8 +303,6 @@ void AutoplayBot::Update()
     {
         m_Screen = name;
         m_ScreenSince = now;
-        if (name == "lobby" || name == "level_end" || name == "day_complete")
-            Shot(name);
     }
     view.screenSeconds = now - m_ScreenSince;
 
@@ -313,7 +311,12 @@ void AutoplayBot::Update()
     else if (screen && m_Finger.Done() && view.screenSeconds >= SettleSeconds && now - m_LastTap >= RetapSeconds)
     {
         if (const engine::Button* button = screen->choose(view, m_Dice))
+        {
+            // The milestones as the player sees them, settled, before the first press there.
+            if (name == "lobby" || name == "level_end" || name == "day_complete")
+                Shot(name);
             Tap(*button);
+        }
     }
     m_Finger.Feed();
 
