@@ -145,7 +145,7 @@ void MainMenuView::Display()
     const bool vip = IsVipCustomer();
     MainMenuRefs* refs = Refs.Get();
     if (refs)
-        SetShown(refs->m_GalleryButton, 0 >= 1 /* LOBBY-TODO ScreenshotHandler::SavedPictureCount() */ && !vip);
+        SetShown(refs->m_GalleryButton, ScreenshotHandler::SavedPictureCount() >= 1 && !vip);
 
     CharacterControls* customer = GameConst::CurrentCharacter.Get();
     customerModel = customer ? customer->GetGameObject() : nullptr;
@@ -502,7 +502,7 @@ void MainMenuView::GalleryButtonClicked()
 {
     GameManager* manager = Manager();
     if (manager && manager->m_GalleryView)
-        manager->m_GalleryView->Display(); // LOBBY-TODO ShowGallery
+        manager->m_GalleryView->ShowGallery();
     if (manager)
         manager->HideCrossPromo();
 }

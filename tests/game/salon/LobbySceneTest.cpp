@@ -2,6 +2,8 @@
 #include "../dayloop/GameFixture.h"
 
 #include "engine/core/LocalClock.h"
+#include "engine/platform/ImageConversion.h"
+#include "engine/render3d/PixelBuffer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
@@ -9,6 +11,8 @@
 #include "game/core/HapticsController.h"
 #include "game/core/SoundsController.h"
 #include "game/core/ui/SwitchButton.h"
+#include "game/dayloop/photos/GalleryView.h"
+#include "game/dayloop/photos/ScreenshotHandler.h"
 #include "game/salon/SaloonView.h"
 #include "game/salon/decor/SaloonDecorationGroupUpgradeButton.h"
 #include "game/salon/decor/SaloonViewRefs.h"
@@ -136,6 +140,23 @@ TEST_F(LobbyScene, DayOneAndDayFourButtonsAndDots)
         EXPECT_EQ(Shown(lobby->m_ToolsButton.Get()), Manager()->m_MainMenuView->ToolsUnlocked() > 0);
         EXPECT_FALSE(Shown(lobby->m_GalleryButton.Get())) << "no picture saved yet";
     }
+}
+
+// The gallery button counts the pictures on disk, not the ring's next slot: a ring that has
+// come round to slot 0 still has sixteen pictures to show.
+TEST_F(LobbyScene, TheGalleryButtonShowsOncePicturesAreSavedAndOpensTheGallery)
+{
+    engine::PixelBuffer picture(4, 4, engine::TextureFormat::RGBA32);
+    ASSERT_TRUE(engine::ImageConversion::WritePNG(picture, ScreenshotHandler::SlotPath(3)));
+    PlayerPrefs::SetInt(ScreenshotHandler::IndexKey, 0);
+    ASSERT_TRUE(LaunchAt(2));
+    const engine::Button* gallery = Lobby()->m_GalleryButton.Get();
+    ASSERT_TRUE(Shown(gallery)) << "one picture saved, whatever the ring index reads";
+    Tap(gallery);
+    TestWorld().StepSeconds(0.5f);
+    GalleryView* view = Manager()->m_GalleryView.Get();
+    ASSERT_TRUE(view && view->m_UIObject);
+    EXPECT_TRUE(view->m_UIObject->GetGameObject()->ActiveInHierarchy());
 }
 
 // What a player sets and buys stays after the game is closed and opened again.
