@@ -240,15 +240,10 @@ void BlackheadsTweezer::FixedUpdate()
             body->MovePosition(to);
         else
             tool->SetPosition(to);
-        if (engine::Transform* trail = m_GoldenTrailParticle.Get(); trail && !trail->GetGameObject()->ActiveSelf())
-        {
-            const GameManager* manager = Singleton<GameManager>::Instance();
-            trail->GetGameObject()->SetActive(manager && manager->isVIPLevel);
-        }
+        ShowGoldenTrailOnVip();
     }
     if (engine::Input::GetMouseButtonUp(0))
-        if (engine::Transform* trail = m_GoldenTrailParticle.Get())
-            trail->GetGameObject()->SetActive(false);
+        HideGoldenTrail();
 }
 
 void BlackheadsTweezer::Latch()

@@ -1,6 +1,8 @@
 #include "game/tools/framework/AbstractTool.h"
 
 #include "game/core/InputManager.h"
+#include "game/dayloop/GameManager.h"
+#include "engine/object/GameObject.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -67,4 +69,22 @@ void AbstractTool::RemapReferences(const engine::ReferenceRemap& remap)
     remap(m_LookTarget);
     remap(m_Tool);
     remap(m_GoldenTrailParticle);
+}
+
+void AbstractTool::ShowGoldenTrailOnVip()
+{
+    if (engine::Transform* trail = m_GoldenTrailParticle.Get(); trail && !trail->GetGameObject()->ActiveSelf())
+        trail->GetGameObject()->SetActive(IsVipLevel());
+}
+
+void AbstractTool::HideGoldenTrail()
+{
+    if (engine::Transform* trail = m_GoldenTrailParticle.Get())
+        trail->GetGameObject()->SetActive(false);
+}
+
+bool AbstractTool::IsVipLevel()
+{
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->isVIPLevel;
 }

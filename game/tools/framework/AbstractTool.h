@@ -81,6 +81,10 @@ protected:
     engine::Vector3 TakeDragStep(float cap);
     // Puts m_Tool at the parking place, keeping its local z.
     void ParkTool();
+    // On VIP levels the golden trail shows while the tool moves.
+    void ShowGoldenTrailOnVip();
+    void HideGoldenTrail();
+    static bool IsVipLevel();
 
     engine::Event<> m_OnToolCompleted;
 

@@ -198,24 +198,6 @@ void PaintTool::TurnAwayFromCamera(float rate)
                                                           engine::QuaternionMath::LookRotation(along), rate));
 }
 
-void PaintTool::ShowGoldenTrailOnVip()
-{
-    if (m_GoldenTrailParticle && !m_GoldenTrailParticle->GetGameObject()->ActiveSelf())
-        m_GoldenTrailParticle->GetGameObject()->SetActive(IsVipLevel());
-}
-
-void PaintTool::HideGoldenTrail()
-{
-    if (m_GoldenTrailParticle)
-        m_GoldenTrailParticle->GetGameObject()->SetActive(false);
-}
-
-bool PaintTool::IsVipLevel()
-{
-    GameManager* manager = GameManager::Instance();
-    return manager && manager->isVIPLevel;
-}
-
 std::shared_ptr<engine::Texture2D> PaintTool::ArtEntry(const std::vector<std::shared_ptr<engine::Texture2D>>& list,
                                                     int number, std::string_view what)
 {

@@ -112,10 +112,6 @@ protected:
     void TurnTowardLookTarget(engine::Transform& model, float rate);
     // The model's local rotation toward looking along (model - main camera).
     void TurnAwayFromCamera(float rate);
-    // On VIP levels the golden trail shows while the tool moves.
-    void ShowGoldenTrailOnVip();
-    void HideGoldenTrail();
-    static bool IsVipLevel();
     // The target's overlay on the face (its material "guide-overlay"): shown pulsing between
     // half and no tint every 0.3 s while the tool is out; the pulse ends when it is hidden.
     void ShowGuideOverlay(engine::Renderer* guide, const std::shared_ptr<engine::Texture2D>& target);

@@ -39,15 +39,10 @@ void HeldTool::MovementStep(float dt)
             body->MovePosition(to);
         else
             tool->SetPosition(to);
-        if (engine::Transform* trail = m_GoldenTrailParticle.Get(); trail && !trail->GetGameObject()->ActiveSelf())
-        {
-            const GameManager* manager = Singleton<GameManager>::Instance();
-            trail->GetGameObject()->SetActive(manager && manager->isVIPLevel);
-        }
+        ShowGoldenTrailOnVip();
     }
     if (engine::Input::GetMouseButtonUp(0))
-        if (engine::Transform* trail = m_GoldenTrailParticle.Get())
-            trail->GetGameObject()->SetActive(false);
+        HideGoldenTrail();
 
     engine::Transform* model = m_ToolModel.Get();
     const engine::Transform* target = m_LookTarget.Get();
