@@ -477,7 +477,7 @@ Autoplay (a bot plays the game by touch from start-up, a line per customer and a
   --shots DIR         with --autoplay: a PNG in DIR at each milestone (the lobby, each tool's
                       first frame, the level end, the day complete)
 
-Review aid (instead of the demo scene; with --headless and --capture for pictures):
+Review aid (instead of the game; with --headless and --capture for pictures):
   --review            a customer on the salon chair
   --customer KIND:K   normal:K or vip:K, the K-th look of that kind (from 0)
   --level N           the level she is dressed for (1 to 5 have fixed looks)

@@ -28,7 +28,7 @@ struct AppOptions
     // --autoplay N: the bot plays N customers; --shots DIR: its milestone pictures.
     int autoplay = 0;
     std::string shotsDir;
-    // --review: the review aid's chair scene instead of the demo, shaped by the options below.
+    // --review: the review aid's chair scene instead of the game, shaped by the options below.
     bool review = false;
     ReviewOptions reviewOptions;
     // --stage Tool6[,Tool5...]: the tool stage with those tools, shaped by --vip, --customer N
