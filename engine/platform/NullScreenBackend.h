@@ -3,11 +3,14 @@
 #include "engine/render3d/NullRenderBackend.h"
 #include "engine/render3d/PixelBuffer.h"
 
+#include <optional>
+
 namespace engine
 {
 
 // Where no GPU exists: cameras clear their viewports (of their target, or of a main-memory
-// picture of the screen) to their background colour; nothing else is drawn.
+// picture of the screen) to their background colour; nothing else is drawn. A screen of one
+// colour is kept as that colour until a part of it is drawn or it is read.
 class NullScreenBackend : public ScreenRenderBackend
 {
 public:
@@ -15,15 +18,19 @@ public:
     void RenderCamera(Camera& camera) override;
     void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
               const Rect& screenRect) override;
+    bool ReadBack(RenderTexture& texture) override;
     bool ReadScreen(PixelBuffer& out) override;
     bool UsesGpu() const override { return false; }
     std::string Description() const override { return "null renderer"; }
 
 private:
-    void FitScreen();
+    // The screen's pixels, filled with its one colour if it has one.
+    PixelBuffer& ScreenPixels();
+    void FillScreen(const Color32& color);
 
     NullRenderBackend m_Targets;
     PixelBuffer m_Screen;
+    std::optional<Color32> m_ScreenColor;
     bool m_Drawn = false;
 };
 

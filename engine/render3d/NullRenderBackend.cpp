@@ -15,14 +15,55 @@ namespace engine
 
 void NullRenderBackend::RenderCamera(Camera& camera)
 {
-    if (camera.TargetTexture())
-        ClearViewport(camera, camera.TargetTexture()->PixelsForWriting());
+    RenderTexture* target = camera.TargetTexture().get();
+    if (!target)
+        return;
+    if (const std::optional<Color32> color = WholeClearColor(camera, target->Width(), target->Height()))
+        NoteCleared(*target, *color);
+    else
+        ClearViewport(camera, target->PixelsForWriting());
 }
 
 void NullRenderBackend::Blit(const Texture& source, RenderTexture* destination, const Material*, int, const Rect&)
 {
-    if (destination)
-        CopyPixels(source.Pixels(), destination->PixelsForWriting());
+    if (!destination)
+        return;
+    const auto* from = dynamic_cast<const RenderTexture*>(&source);
+    if (const std::optional<Color32> color = ClearedColor(source);
+        color && from->Width() == destination->Width() && from->Height() == destination->Height() &&
+        ToTextureFormat(from->Format()) == ToTextureFormat(destination->Format()))
+    {
+        NoteCleared(*destination, *color);
+        return;
+    }
+    CopyPixels(source.Pixels(), destination->PixelsForWriting());
+}
+
+bool NullRenderBackend::ReadBack(RenderTexture& texture)
+{
+    const auto found = m_Cleared.find(&texture);
+    if (found == m_Cleared.end())
+        return false;
+    texture.ReadBackBuffer().Fill(found->second);
+    m_Cleared.erase(found);
+    return true;
+}
+
+std::optional<Color32> NullRenderBackend::ClearedColor(const Texture& source) const
+{
+    const auto* texture = dynamic_cast<const RenderTexture*>(&source);
+    if (!texture || !texture->PixelsBehindGpu())
+        return std::nullopt;
+    const auto found = m_Cleared.find(texture);
+    if (found == m_Cleared.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void NullRenderBackend::NoteCleared(RenderTexture& target, const Color32& color)
+{
+    m_Cleared[&target] = color;
+    target.MarkDrawnOnGpu();
 }
 
 void NullRenderBackend::CopyPixels(const PixelBuffer& source, PixelBuffer& target, const Rect& rect)

@@ -43,8 +43,8 @@ RenderService::RenderService() : m_Backend(std::make_unique<NullRenderBackend>()
         []
         {
             const float now = Time::Seconds();
-            for (Renderer* renderer : Renderer::All())
-                if (auto* trail = dynamic_cast<TrailRenderer*>(renderer); trail && trail->IsVisible())
+            for (TrailRenderer* trail : TrailRenderer::All())
+                if (trail->IsVisible())
                     trail->Sample(now);
         },
         kSampleTrailsOrder);

@@ -1,6 +1,7 @@
 #include "engine/render3d/TrailRenderer.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render3d/InstanceList.h"
 #include "engine/render3d/RenderService.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void EnsureSampled()
 
 TrailRenderer::TrailRenderer()
 {
+    InstanceList<TrailRenderer>::Add(this);
     EnsureSampled();
 }
 
@@ -28,7 +30,18 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : StripRenderer(other), m_Time(other.m_Time), m_MinVertexDistance(other.m_MinVertexDistance),
       m_Emitting(other.m_Emitting)
 {
+    InstanceList<TrailRenderer>::Add(this);
     EnsureSampled();
+}
+
+TrailRenderer::~TrailRenderer()
+{
+    InstanceList<TrailRenderer>::Remove(this);
+}
+
+const std::vector<TrailRenderer*>& TrailRenderer::All()
+{
+    return InstanceList<TrailRenderer>::Items();
 }
 
 void TrailRenderer::Clear()

@@ -21,6 +21,10 @@ public:
 
     TrailRenderer();
     TrailRenderer(const TrailRenderer& other);
+    ~TrailRenderer() override;
+
+    // The live trails, in creation order: the frame samples them without scanning every renderer.
+    static const std::vector<TrailRenderer*>& All();
 
     bool Emitting() const { return m_Emitting; }
     void SetEmitting(bool emitting) { m_Emitting = emitting; }

@@ -3,7 +3,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RendererDemoScene.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/object/GameObject.h"
 #include "engine/render3d/Camera.h"
+#include "engine/render3d/RenderTexture.h"
+#include "engine/render3d/effects/Graphics.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,38 @@ TEST(NullCaptureTest, CapturesTheClearColourWhereNoGpuDraws)
         EXPECT_TRUE(probe::Near(probe::At(*frame, point), RendererDemoScene::kClearColor)) << point.x << ", " << point.y;
     // The mask camera still stamps through the CPU rasteriser.
     EXPECT_GT(demo.mask->Pixels().GetPixel32(128, 128).r, 200);
+}
+
+TEST(NullCaptureTest, APartClearedKeepsTheRestAndAClearedTargetCopiesOnToTheScreen)
+{
+    TestWorld world;
+    EXPECT_FALSE(Platform::Get().StartHeadless(false));
+    const auto addCamera = [](const char* name, const Color& color, float depth, const Rect& viewport)
+    {
+        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(color);
+        camera->SetDepth(depth);
+        camera->SetViewportRect(viewport);
+        return camera;
+    };
+    const Color blue(0.f, 0.f, 1.f, 1.f), green(0.f, 1.f, 0.f, 1.f), red(1.f, 0.f, 0.f, 1.f);
+    addCamera("Back", blue, 0.f, Rect(0.f, 0.f, 1.f, 1.f));
+    addCamera("Left", green, 1.f, Rect(0.f, 0.f, 0.5f, 1.f));
+    Camera* offscreen = addCamera("Offscreen", red, 2.f, Rect(0.f, 0.f, 1.f, 1.f));
+    auto picture = std::make_shared<RenderTexture>(1080, 1920, 0);
+    offscreen->SetTargetTexture(picture);
+    world.Step();
+    auto frame = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(probe::Near(probe::At(*frame, Vector2(2.f, 1000.f)), green));
+    EXPECT_TRUE(probe::Near(probe::At(*frame, Vector2(1077.f, 1000.f)), blue));
+
+    Graphics::Blit(*picture, nullptr);
+    frame = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(frame);
+    for (const Vector2 point : {Vector2(2.f, 2.f), Vector2(1077.f, 1917.f)})
+        EXPECT_TRUE(probe::Near(probe::At(*frame, point), red)) << point.x << ", " << point.y;
 }
 
 TEST(NullCaptureTest, CaptureFailsWithoutAnInstalledRenderer)

@@ -151,6 +151,33 @@ TEST_F(ImageEffectsTest, TheNullRendererBlitCopiesAndResamples)
     EXPECT_EQ(bigger->Pixels().GetPixel32(4, 1), Color32(0, 0, 255, 255));
 }
 
+TEST_F(ImageEffectsTest, TheNullRendererClearStandsUnderLaterWritesAndCopies)
+{
+    world.Step();
+    target->PixelsForWriting().SetPixel32(31, 0, Color32(0, 0, 255, 255));
+    EXPECT_EQ(target->Pixels().GetPixel32(30, 0), Color32(255, 0, 0, 255)) << "a CPU write starts from the clear";
+    camera->SetViewportRect(Rect(0.f, 0.f, 0.5f, 1.f));
+    camera->SetBackgroundColor(Color(0.f, 1.f, 0.f, 1.f));
+    world.Step();
+    EXPECT_EQ(target->Pixels().GetPixel32(0, 47), Color32(0, 255, 0, 255));
+    EXPECT_EQ(target->Pixels().GetPixel32(31, 0), Color32(0, 0, 255, 255)) << "a part cleared leaves the rest";
+    EXPECT_EQ(target->Pixels().GetPixel32(30, 0), Color32(255, 0, 0, 255));
+
+    // A whole clear copied on, into the same size and format, another format and another size.
+    camera->SetViewportRect(Rect(0.f, 0.f, 1.f, 1.f));
+    camera->SetBackgroundColor(Color(0.f, 0.f, 1.f, 1.f));
+    world.Step();
+    auto same = std::make_shared<RenderTexture>(32, 48, 0);
+    auto oneByte = std::make_shared<RenderTexture>(32, 48, 0, RenderTextureFormat::R8);
+    auto smaller = std::make_shared<RenderTexture>(8, 8, 0);
+    Graphics::Blit(*target, same.get());
+    Graphics::Blit(*same, oneByte.get());
+    Graphics::Blit(*same, smaller.get());
+    EXPECT_EQ(same->Pixels().GetPixel32(31, 47), Color32(0, 0, 255, 255));
+    EXPECT_EQ(oneByte->Pixels().GetPixel32(3, 3), Color32(0, 0, 0, 255));
+    EXPECT_EQ(smaller->Pixels().GetPixel32(7, 7), Color32(0, 0, 255, 255));
+}
+
 namespace
 {
 // Pretends to be a GPU: whatever it "drew" reads back as one colour.
