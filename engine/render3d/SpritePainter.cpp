@@ -90,26 +90,33 @@ __attribute__((target("avx2"))) inline __m256 EightTaps(const float* low, const 
     return _mm256_add_ps(below, _mm256_mul_ps(_mm256_sub_ps(above, below), across));
 }
 
-// Texels k and k + 1 of a padded alpha row for pixels i + j and i + j + 1 (low half) and i + j + 4
-// and i + j + 5 (high half).
-__attribute__((target("avx2"))) inline __m256 AlphaPairs(const float* row, const int* index, int i, int j)
+// Eight pixels' red and alpha blended over their bytes at `row` with straight alpha, as BlendRow's
+// four-lane loop does four.
+__attribute__((target("avx2"))) inline void BlendEight(__m256 red, __m256 alpha, std::uint8_t* row)
 {
-    auto pair = [row](int k, __m128 into, bool high) {
-        const auto* at = reinterpret_cast<const __m64*>(row + k);
-        return high ? _mm_loadh_pi(into, at) : _mm_loadl_pi(into, at);
-    };
-    const __m128 low = pair(index[i + j + 1], pair(index[i + j], _mm_setzero_ps(), false), true);
-    const __m128 high = pair(index[i + j + 5], pair(index[i + j + 4], _mm_setzero_ps(), false), true);
-    return _mm256_set_m128(high, low);
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+    const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+    const __m256 out = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(red, alpha), _mm256_mul_ps(target, _mm256_sub_ps(_mm256_set1_ps(1.f), alpha))),
+        _mm256_set1_ps(0.5f));
+    const __m256i whole = _mm256_cvttps_epi32(out);
+    const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(words, words));
+}
+
+// How many whole steps of eight pixels fit both the sprite's row and the target's.
+inline int StepsOfEight(int count, int first, int rowWidth)
+{
+    int steps = 0;
+    while (steps * 8 < count && first + steps * 8 + 8 <= rowWidth)
+        ++steps;
+    return steps;
 }
 
 // The rows of a one-channel square sprite read straight from the padded texture rows, eight
 // pixels a step, as BlendRow's four-lane loop does four: row r blends texture rows rowLow[r] and
-// rowHigh[r] by rowWeight[r]. AlphaOnly: the texels all have one red (a white brush), so the red
-// of every tap is that red whatever the weights and only the alpha rows are read; `red` is then
-// that red times the colour's, scaled to bytes; the same bytes result. Returns how many pixels of
-// each row it did (whole steps that fit in the target's row); the rest is BlendRow's.
-template <bool AlphaOnly>
+// rowHigh[r] by rowWeight[r]. Returns how many pixels of each row it did (whole steps that fit in
+// the target's row); the rest is BlendRow's.
 __attribute__((target("avx2"))) int BlendRowsEight(const float* texels, size_t stride, const int* rowLow,
                                                    const int* rowHigh, const float* rowWeight, int rows,
                                                    const int* index, const float* weight, int count, int first,
@@ -117,11 +124,8 @@ __attribute__((target("avx2"))) int BlendRowsEight(const float* texels, size_t s
                                                    size_t rowBytes)
 {
     const __m256 redScale = _mm256_set1_ps(red), alphaScale = _mm256_set1_ps(alpha);
-    const __m256 one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    int steps = 0;
-    while (steps * 8 < count && first + steps * 8 + 8 <= rowWidth)
-        ++steps;
+    const int steps = StepsOfEight(count, first, rowWidth);
     // Step by step down the rows: what depends on the columns alone is worked out once a step.
     for (int step = 0; step < steps; ++step)
     {
@@ -134,45 +138,160 @@ __attribute__((target("avx2"))) int BlendRowsEight(const float* texels, size_t s
             const float* low = texels + size_t(rowLow[r]) * stride;
             const float* high = texels + size_t(rowHigh[r]) * stride;
             const __m256 across = _mm256_set1_ps(rowWeight[r]);
-            __m256 red8, leftAlpha, rightAlpha;
-            if constexpr (AlphaOnly)
-            {
-                const __m256 low01 = AlphaPairs(low, index, i, 0), low23 = AlphaPairs(low, index, i, 2);
-                const __m256 high01 = AlphaPairs(high, index, i, 0), high23 = AlphaPairs(high, index, i, 2);
-                const __m256 p01 = _mm256_add_ps(low01, _mm256_mul_ps(_mm256_sub_ps(high01, low01), across));
-                const __m256 p23 = _mm256_add_ps(low23, _mm256_mul_ps(_mm256_sub_ps(high23, low23), across));
-                leftAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
-                rightAlpha = _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
-                red8 = redScale;
-            }
-            else
-            {
-                const __m256 p0 = EightTaps(low, high, across, index, i);
-                const __m256 p1 = EightTaps(low, high, across, index, i + 1);
-                const __m256 p2 = EightTaps(low, high, across, index, i + 2);
-                const __m256 p3 = EightTaps(low, high, across, index, i + 3);
-                const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
-                const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
-                const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
-                const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
-                leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
-                rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
-                red8 = _mm256_mul_ps(_mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w)),
-                                     redScale);
-            }
+            const __m256 p0 = EightTaps(low, high, across, index, i);
+            const __m256 p1 = EightTaps(low, high, across, index, i + 1);
+            const __m256 p2 = EightTaps(low, high, across, index, i + 2);
+            const __m256 p3 = EightTaps(low, high, across, index, i + 3);
+            const __m256 t0 = _mm256_unpacklo_ps(p0, p1), t1 = _mm256_unpacklo_ps(p2, p3);
+            const __m256 t2 = _mm256_unpackhi_ps(p0, p1), t3 = _mm256_unpackhi_ps(p2, p3);
+            const __m256 leftRed = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 rightRed = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 leftAlpha = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 rightAlpha = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 red8 =
+                _mm256_mul_ps(_mm256_add_ps(leftRed, _mm256_mul_ps(_mm256_sub_ps(rightRed, leftRed), w)), redScale);
             const __m256 a0 = _mm256_add_ps(leftAlpha, _mm256_mul_ps(_mm256_sub_ps(rightAlpha, leftAlpha), w));
-            const __m256 alpha8 = _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside);
-            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
-            const __m256 target = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-            const __m256 out = _mm256_add_ps(
-                _mm256_add_ps(_mm256_mul_ps(red8, alpha8), _mm256_mul_ps(target, _mm256_sub_ps(one, alpha8))), half);
-            const __m256i whole = _mm256_cvttps_epi32(out);
-            const __m128i words =
-                _mm_packs_epi32(_mm256_castsi256_si128(whole), _mm256_extracti128_si256(whole, 1));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(words, words));
+            BlendEight(red8, _mm256_and_ps(_mm256_mul_ps(a0, alphaScale), inside), row);
         }
     }
     return steps * 8;
+}
+
+// The 16 bytes of a row at `left` in the low half and at `right` in the high half.
+__attribute__((target("avx2"))) inline __m256i Windows(const std::uint8_t* row, size_t left, size_t right)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + left));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + right));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// Where a square sprite's pixel columns and rows sample its texels, as PaintSquare works it
+// out: column x reads line entry (sAtZero + sPerX * x) * width + shift, and row y texture row
+// y0 + (tAtZero + tPerY * y) * height - rowShift.
+struct SquareTaps
+{
+    float sAtZero, sPerX, width, shift, keepWeight;
+    int texelCount;
+    float tAtZero, tPerY, y0, height, rowShift, keepRowWeight;
+    int nextRow, minY, maxY;
+};
+
+// Scratch for PaintBrushBytes, enough for every step of eight columns and of eight rows.
+struct BrushScratch
+{
+    int* groupBase;          // per group of four columns: the texel its window starts at
+    std::uint8_t* shuffle;   // per group: 16 bytes picking each pixel's two texels from the window
+    std::int16_t* pairWeight; // per column: the weights of its two texels, summing to 2^14
+    int* rowLow;             // per row: the offsets of its two texture rows
+    int* rowHigh;
+    int* rowWeight;          // and the weight of the upper one, 2^15 = 1
+};
+
+// A texel's alpha in the byte path's fixed point: bytes times 2^7 after the blend between the rows,
+// times 2^14 after the one across.
+constexpr float kFixedAlphaUnit = 255.f * 128.f * 16384.f;
+
+// A one-channel square sprite of a brush whose texels share one red (a white brush), drawn from its
+// alpha bytes eight pixels a step: the taps are worked out as PaintSquare's loops do, eight at a
+// time; each pixel's two texels of a row are picked by a shuffle from the 16 bytes at its group
+// of four's window, blended between the rows in 16 bits and across in 32, then divided down to a
+// float alpha and blended as BlendRow does. Equal texels give the float path's alpha exactly,
+// others come within a few millionths of it. `red` is the brush's red times the colour's, scaled
+// to bytes; `pixels` points at the sprite's first pixel of its bottom row, and whole steps of
+// eight must fit in the target's row. False, with nothing drawn, when a group of four pixels
+// spans more texels than a window holds (a stamp far smaller than its texture).
+__attribute__((target("avx2"))) bool PaintBrushBytes(const SquareTaps& taps, const std::uint8_t* alpha,
+                                                     int stride, int first, int count, int bottom, int rows,
+                                                     float red, float alphaScale, std::uint8_t* pixels,
+                                                     size_t rowBytes, const BrushScratch& scratch)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.f), half = _mm256_set1_ps(0.5f);
+    const int steps = (count + 7) / 8;
+    {
+        const __m256 atZero = _mm256_set1_ps(taps.sAtZero), perX = _mm256_set1_ps(taps.sPerX);
+        const __m256 width = _mm256_set1_ps(taps.width), shift = _mm256_set1_ps(taps.shift);
+        const __m256 keep = _mm256_set1_ps(taps.keepWeight), fixedOne = _mm256_set1_ps(16384.f);
+        const __m256i lastColumn = _mm256_set1_epi32(first + count - 1), top = _mm256_set1_epi32(taps.texelCount);
+        for (int step = 0; step < steps; ++step)
+        {
+            // Lanes past the sprite repeat its last column, so they never widen a window.
+            const __m256i x = _mm256_min_epi32(_mm256_add_epi32(_mm256_set1_epi32(first + step * 8), lanes), lastColumn);
+            const __m256 at =
+                _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(atZero, _mm256_mul_ps(perX, _mm256_cvtepi32_ps(x))), width),
+                              shift);
+            const __m256i index =
+                _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(at), _mm256_setzero_si256()), top);
+            const __m256 across = _mm256_mul_ps(
+                _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(at, _mm256_cvtepi32_ps(index)))), keep);
+            const __m256i next = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(across, fixedOne), half));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scratch.pairWeight + step * 16),
+                                _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(16384), next),
+                                                _mm256_slli_epi32(next, 16)));
+            // Each group's lowest and highest texel, in all its lanes.
+            __m256i low = _mm256_min_epi32(index, _mm256_shuffle_epi32(index, _MM_SHUFFLE(2, 3, 0, 1)));
+            low = _mm256_min_epi32(low, _mm256_shuffle_epi32(low, _MM_SHUFFLE(1, 0, 3, 2)));
+            __m256i high = _mm256_max_epi32(index, _mm256_shuffle_epi32(index, _MM_SHUFFLE(2, 3, 0, 1)));
+            high = _mm256_max_epi32(high, _mm256_shuffle_epi32(high, _MM_SHUFFLE(1, 0, 3, 2)));
+            // A pixel reads its texel and the next: both must lie in the 16 bytes of the window.
+            if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(_mm256_sub_epi32(high, low), _mm256_set1_epi32(14))) != 0)
+                return false;
+            // Bytes (k, zero, k + 1, zero) for a pixel whose texel is k bytes into the window.
+            const __m256i k = _mm256_sub_epi32(index, low);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scratch.shuffle + step * 32),
+                                _mm256_add_epi32(_mm256_add_epi32(k, _mm256_slli_epi32(k, 16)),
+                                                 _mm256_set1_epi32(std::int32_t(0x80018000u))));
+            scratch.groupBase[step * 2] = _mm256_cvtsi256_si32(low);
+            scratch.groupBase[step * 2 + 1] = _mm256_extract_epi32(low, 4);
+        }
+    }
+    {
+        const __m256 y0 = _mm256_set1_ps(taps.y0), atZero = _mm256_set1_ps(taps.tAtZero);
+        const __m256 perY = _mm256_set1_ps(taps.tPerY), height = _mm256_set1_ps(taps.height);
+        const __m256 rowShift = _mm256_set1_ps(taps.rowShift), keep = _mm256_set1_ps(taps.keepRowWeight);
+        const __m256 fixedOne = _mm256_set1_ps(32768.f), most = _mm256_set1_ps(32767.f);
+        const __m256i minY = _mm256_set1_epi32(taps.minY), maxY = _mm256_set1_epi32(taps.maxY);
+        const __m256i next = _mm256_set1_epi32(taps.nextRow), rowStride = _mm256_set1_epi32(stride);
+        for (int r = 0; r < rows; r += 8)
+        {
+            const __m256 row = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(bottom + r), lanes));
+            const __m256 y = _mm256_sub_ps(
+                _mm256_add_ps(y0, _mm256_mul_ps(_mm256_add_ps(atZero, _mm256_mul_ps(perY, row)), height)), rowShift);
+            const __m256 below = _mm256_floor_ps(y);
+            const __m256i belowRow = _mm256_cvttps_epi32(below);
+            const __m256i lowRow = _mm256_min_epi32(_mm256_max_epi32(belowRow, minY), maxY);
+            const __m256i highRow = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(belowRow, next), minY), maxY);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scratch.rowLow + r), _mm256_mullo_epi32(lowRow, rowStride));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scratch.rowHigh + r),
+                                _mm256_mullo_epi32(highRow, rowStride));
+            const __m256 weight = _mm256_mul_ps(_mm256_sub_ps(y, below), keep);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scratch.rowWeight + r),
+                                _mm256_cvttps_epi32(_mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(weight, fixedOne), half), most)));
+        }
+    }
+    const __m256 redScale = _mm256_set1_ps(red), scale = _mm256_set1_ps(alphaScale);
+    const __m256 unit = _mm256_set1_ps(kFixedAlphaUnit);
+    for (int step = 0; step < steps; ++step)
+    {
+        const int i = step * 8;
+        const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(scratch.shuffle + step * 32));
+        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(scratch.pairWeight + step * 16));
+        const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes));
+        const size_t left = size_t(scratch.groupBase[step * 2]), right = size_t(scratch.groupBase[step * 2 + 1]);
+        std::uint8_t* row = pixels + i;
+        for (int r = 0; r < rows; ++r, row += rowBytes)
+        {
+            const __m256i low = _mm256_slli_epi16(
+                _mm256_shuffle_epi8(Windows(alpha + scratch.rowLow[r], left, right), pick), 7);
+            const __m256i high = _mm256_slli_epi16(
+                _mm256_shuffle_epi8(Windows(alpha + scratch.rowHigh[r], left, right), pick), 7);
+            const __m256i between = _mm256_add_epi16(
+                low, _mm256_mulhrs_epi16(_mm256_sub_epi16(high, low), _mm256_set1_epi16(std::int16_t(scratch.rowWeight[r]))));
+            const __m256 texel = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(between, weights)), unit);
+            BlendEight(redScale, _mm256_and_ps(_mm256_mul_ps(texel, scale), inside), row);
+        }
+    }
+    return true;
 }
 #endif
 
@@ -332,14 +451,46 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
 
     const Rect& rect = quad.texelRect;
     const int count = last - first + 1;
-    // Seven more than needed: a row's last group of eight may read past its last pixel.
-    m_ColumnIndex.resize(size_t(count) + 7);
-    m_ColumnWeight.resize(size_t(count) + 7);
     const int texelCount = bounds.maxX - bounds.minX + 1;
     // Line index k holds texel minX + k - 1 (index 0 is the padding). Below 0 the index clamps
     // to 0 whichever way it rounds, so truncating serves as the floor and the loop has no branch.
     const float shift = rect.x - float(bounds.minX) + (quad.bilinear ? 0.5f : 1.f);
     const float keepWeight = quad.bilinear ? 1.f : 0.f;
+    // As RowsAt, for a whole row of pixels at once.
+    const float rowShift = quad.bilinear ? 0.5f : 0.f, keepRowWeight = quad.bilinear ? 1.f : 0.f;
+    const int nextRow = quad.bilinear ? 1 : 0;
+    const int rowCount = top - bottom + 1;
+    const bool oneChannel = target.Format() != TextureFormat::RGBA32;
+    // A sprite as wide as its texture reads the padded texture rows directly; one cut from an
+    // atlas filters its rows first, so that sampling clamps to its rect.
+    const bool fullWidth = bounds.minX == 0 && bounds.maxX == texels.width - 1;
+    const size_t rowBytes = size_t(target.Width()) * size_t(BytesPerPixel(target.Format()));
+    std::uint8_t* bytes = target.Bytes().data();
+#if defined(__x86_64__)
+    // The paint stamps: a white brush into a mask, away from the mask's right edge.
+    if (kHasAvx2 && oneChannel && fullWidth && texels.uniformRed && first + (count + 7) / 8 * 8 <= target.Width())
+    {
+        const int steps = (count + 7) / 8, rowSteps = (rowCount + 7) / 8;
+        m_GroupBase.resize(size_t(steps) * 2);
+        m_GroupShuffle.resize(size_t(steps) * 32);
+        m_PairWeight.resize(size_t(steps) * 16);
+        m_RowLow.resize(size_t(rowSteps) * 8);
+        m_RowHigh.resize(size_t(rowSteps) * 8);
+        m_RowWeightFixed.resize(size_t(rowSteps) * 8);
+        const SquareTaps taps{sAtZero,      sPerX,         rect.width, shift,       keepWeight,  texelCount,
+                              tAtZero,      tPerY,         rect.y,     rect.height, rowShift,    keepRowWeight,
+                              nextRow,      bounds.minY,   bounds.maxY};
+        const BrushScratch scratch{m_GroupBase.data(), m_GroupShuffle.data(), m_PairWeight.data(),
+                                   m_RowLow.data(),    m_RowHigh.data(),     m_RowWeightFixed.data()};
+        if (PaintBrushBytes(taps, texels.alphaBytes, texels.width + 2, first, count, bottom, rowCount,
+                            texels.red * (quad.color.x * 255.f), quad.color.w,
+                            bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes, scratch))
+            return;
+    }
+#endif
+    // Seven more than needed: a row's last group of eight may read past its last pixel.
+    m_ColumnIndex.resize(size_t(count) + 7);
+    m_ColumnWeight.resize(size_t(count) + 7);
     int* columnIndex = m_ColumnIndex.data();
     float* columnWeight = m_ColumnWeight.data();
     int i = 0;
@@ -374,24 +525,14 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     }
     std::fill(m_ColumnIndex.begin() + count, m_ColumnIndex.end(), m_ColumnIndex[size_t(count - 1)]);
     std::fill(m_ColumnWeight.begin() + count, m_ColumnWeight.end(), 0.f);
-    const bool oneChannel = target.Format() != TextureFormat::RGBA32;
     m_Line.resize(size_t(texelCount + 2) * (oneChannel ? 2 : 4));
-    // A sprite as wide as its texture reads the padded texture rows directly; one cut from an
-    // atlas filters its rows first, so that sampling clamps to its rect.
-    const bool fullWidth = bounds.minX == 0 && bounds.maxX == texels.width - 1;
-    const size_t rowBytes = size_t(target.Width()) * size_t(BytesPerPixel(target.Format()));
-    std::uint8_t* bytes = target.Bytes().data();
 
     // The texture rows each pixel row reads and the weight between them, worked out without
     // branches. Clear texels blend to the pixel's own value exactly, so every row is blended
     // whole, with no branch on what the texels hold.
-    const int rowCount = top - bottom + 1;
     m_RowLow.resize(size_t(rowCount));
     m_RowHigh.resize(size_t(rowCount));
     m_RowWeight.resize(size_t(rowCount));
-    // As RowsAt, written so that the compiler runs it four rows at a time.
-    const float rowShift = quad.bilinear ? 0.5f : 0.f, keepRowWeight = quad.bilinear ? 1.f : 0.f;
-    const int nextRow = quad.bilinear ? 1 : 0;
     int* rowLow = m_RowLow.data();
     int* rowHigh = m_RowHigh.data();
     float* rowWeight = m_RowWeight.data();
@@ -411,15 +552,10 @@ void SpritePainter::PaintSquare(const SpriteQuad& quad, const SpriteTexels& texe
     const size_t stride = size_t(texels.width + 2) * size_t(channels);
     int done = 0; // leading pixels of every row already blended
 #if defined(__x86_64__)
-    if (kHasAvx2 && oneChannel && fullWidth && texels.uniformRed)
-        done = BlendRowsEight<true>(texels.alpha, size_t(texels.width + 2), m_RowLow.data(), m_RowHigh.data(),
-                                    m_RowWeight.data(), rowCount, index, weight, count, first, target.Width(),
-                                    texels.red * (quad.color.x * 255.f), quad.color.w,
-                                    bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
-    else if (kHasAvx2 && oneChannel && fullWidth)
-        done = BlendRowsEight<false>(cache, stride, m_RowLow.data(), m_RowHigh.data(), m_RowWeight.data(),
-                                     rowCount, index, weight, count, first, target.Width(), quad.color.x * 255.f,
-                                     quad.color.w, bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
+    if (kHasAvx2 && oneChannel && fullWidth)
+        done = BlendRowsEight(cache, stride, rowLow, rowHigh, rowWeight, rowCount, index, weight, count, first,
+                              target.Width(), quad.color.x * 255.f, quad.color.w,
+                              bytes + size_t(bottom) * rowBytes + size_t(first), rowBytes);
 #endif
     if (done >= count)
         return;

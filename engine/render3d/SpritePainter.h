@@ -12,13 +12,14 @@ class PixelBuffer;
 
 // The texels of a texture as floats 0..1, rows from the bottom, each row padded with a copy of
 // its first texel before it and of its last after it (texel x at x + 1 of width + 2): all four
-// channels, red with alpha (what a one-channel target needs), and alpha alone, with the red all
-// texels share when they share one (a white brush): then a one-channel target needs only alpha.
+// channels, red with alpha (what a one-channel target needs), and the alpha bytes alone (with 16
+// bytes to spare after the last row), with the red all texels share when they share one (a white
+// brush): then a one-channel target needs only alpha.
 struct SpriteTexels
 {
     const float* rgba = nullptr;
     const float* redAlpha = nullptr;
-    const float* alpha = nullptr;
+    const std::uint8_t* alphaBytes = nullptr;
     bool uniformRed = false;
     float red = 0.f; // when uniformRed
     int width = 0;
@@ -70,6 +71,13 @@ private:
     std::vector<int> m_RowLow;
     std::vector<int> m_RowHigh;
     std::vector<float> m_RowWeight;
+    // The byte path's taps (a white brush into a mask): per group of four pixels the texel its
+    // 16-byte window starts at and the shuffle that picks each pixel's two texels from it, per
+    // pixel its two column weights, and per row the weight between the rows, in fixed point.
+    std::vector<int> m_GroupBase;
+    std::vector<std::uint8_t> m_GroupShuffle;
+    std::vector<std::int16_t> m_PairWeight;
+    std::vector<int> m_RowWeightFixed;
 };
 
 } // namespace engine

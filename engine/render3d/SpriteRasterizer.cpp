@@ -28,7 +28,7 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
     const size_t stride = size_t(entry.width) + 2;
     entry.rgba.resize(stride * size_t(entry.height) * 4);
     entry.redAlpha.resize(stride * size_t(entry.height) * 2);
-    entry.alpha.resize(stride * size_t(entry.height));
+    entry.alphaBytes.assign(stride * size_t(entry.height) + 16, 0);
     entry.uniformRed = true;
     const PixelBuffer& pixels = texture->Pixels();
     for (int y = 0; y < entry.height; ++y)
@@ -43,7 +43,7 @@ const SpriteRasterizer::Texels& SpriteRasterizer::TexelsOf(const std::shared_ptr
             entry.rgba[i * 4 + 3] = a;
             entry.redAlpha[i * 2] = r;
             entry.redAlpha[i * 2 + 1] = a;
-            entry.alpha[i] = a;
+            entry.alphaBytes[i] = c.a;
             entry.uniformRed = entry.uniformRed && r == entry.redAlpha[0];
         }
     return entry;
@@ -387,7 +387,7 @@ bool SpriteRasterizer::Prepare(const SpriteRenderer& renderer, const Matrix4x4& 
     out.quad.texelRect = rect;
     out.quad.color = glm::clamp(Vector4(tint.r, tint.g, tint.b, tint.a), Vector4(0.f), Vector4(1.f));
     out.quad.bilinear = sprite.GetTexture()->GetFilterMode() != FilterMode::Point;
-    out.texels = {texels.rgba.data(),  texels.redAlpha.data(), texels.alpha.data(), texels.uniformRed,
+    out.texels = {texels.rgba.data(),  texels.redAlpha.data(), texels.alphaBytes.data(), texels.uniformRed,
                   texels.redAlpha[0], texels.width,           texels.height};
     return true;
 }

@@ -97,7 +97,7 @@ private:
         int height = 0;
         std::vector<float> rgba;
         std::vector<float> redAlpha;
-        std::vector<float> alpha;
+        std::vector<std::uint8_t> alphaBytes;
         bool uniformRed = true;
     };
 
