@@ -15,6 +15,7 @@
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
+#include "game/dayloop/photos/ScreenshotHandler.h"
 #include "game/dayloop/ui/GameplayView.h"
 
 #include <cstdio>
@@ -45,7 +46,17 @@ AutoplayBot* AutoplayBot::Start(const AutoplayOptions& options)
     auto* bot = object->AddComponent<AutoplayBot>();
     bot->m_Options = options;
     bot->m_Dice = BotDice(options.seed);
-    bot->m_Dog.Begin(bot->ReadStored());
+    const BotWatchdog::Stored start = bot->ReadStored();
+    bot->m_Dog.Begin(start);
+    // What the run starts from, so the record alone can be checked against the end's progress.
+    engine::EventsRecord::Write("autoplay", {{"customers", options.customers},
+                                             {"seed", options.seed},
+                                             {"GameLevelNumber", start.level},
+                                             {"GameVIPLevelNumber", start.vipLevel},
+                                             {"Cash", start.cash},
+                                             {"Diamonds", start.diamonds},
+                                             {"DayCompleteTipCash", start.jar},
+                                             {"gallery_files", ScreenshotHandler::SavedPictureCount()}});
     engine::EventsRecord::Watch([bot](const nlohmann::json& line) { bot->Hear(line); });
     if (!options.shotsFolder.empty())
         std::filesystem::create_directories(options.shotsFolder);
@@ -275,7 +286,8 @@ nlohmann::json AutoplayBot::EndFields() const
             {"GameVIPLevelNumber", stored.vipLevel},
             {"Cash", stored.cash},
             {"Diamonds", stored.diamonds},
-            {"DayCompleteTipCash", stored.jar}};
+            {"DayCompleteTipCash", stored.jar},
+            {"gallery_files", ScreenshotHandler::SavedPictureCount()}};
 }
 
 void AutoplayBot::Update()

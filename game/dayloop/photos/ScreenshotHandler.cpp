@@ -1,6 +1,7 @@
 #include "game/dayloop/photos/ScreenshotHandler.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/EventsRecord.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Rect.h"
@@ -63,6 +64,7 @@ void ScreenshotHandler::Save()
     }
     engine::PlayerPrefs::SetInt(IndexKey, (slot + 1) % std::max(GameConst::MaxPics, 1));
     ++s_Writes;
+    engine::EventsRecord::Write("gallery_saved", {{"slot", slot}});
 }
 
 std::filesystem::path ScreenshotHandler::SlotPath(int slot)
