@@ -102,7 +102,9 @@ SaloonView* BuildDecoration(RectTransform* root, const Shapes& shapes)
     refs->m_WordGameButton = LobbyParts::IconButton(panel, "WordGameButton", {0.f, 1.f}, {20.f, 0.f}, 120.f, kVideo, icons.letters,
                                                     Color::white, "");
     refs->m_WordGameButton->GetGameObject()->SetActive(false);
-    Button* startDay = MakeButton(screen, "StartNextDayButton", {0.5f, 0.f}, {0.f, 860.f}, {520.f, 170.f}, kAccent, "START DAY",
+    // Over the panel and part of it, so an installation's show hides it with the rest: a day
+    // started mid-show would leave the show's camera on the salon through the level.
+    Button* startDay = MakeButton(panel, "StartNextDayButton", {0.5f, 0.f}, {0.f, 700.f}, {520.f, 170.f}, kAccent, "START DAY",
                                   70, Color::white, shapes.pill);
     startDay->GetGameObject()->SetActive(false);
     refs->m_StartNextDayButton = startDay;

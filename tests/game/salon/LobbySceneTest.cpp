@@ -309,6 +309,21 @@ TEST_F(LobbyScene, DiamondDecorAnswersToDiamondsAlone)
     EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 5000);
 }
 
+// At the day's end the start-day button stands in for the close button; an installation's show
+// takes it out of the way with the panel, so the day cannot start under the show's camera.
+TEST_F(LobbyScene, TheStartDayButtonGoesWithThePanelWhileAnInstallationIsShown)
+{
+    ASSERT_TRUE(LaunchAt(6, 5000));
+    OpenDecoration();
+    Decoration()->SetBackButtonState(false);
+    const engine::Button* startDay = Decoration()->m_ViewRefs->m_StartNextDayButton.Get();
+    ASSERT_TRUE(Shown(startDay));
+    Tap(Group(SaloonDecorationGroupType::Station)->button.Get());
+    TestWorld().StepSeconds(0.3f);
+    EXPECT_FALSE(Shown(startDay));
+    EXPECT_TRUE(StepUntil([&] { return Shown(startDay); }, 4.0));
+}
+
 // With no video to show, a video face says so on the top overlay, over the decoration screen
 // that hides the lobby, for 2.1 s after the last tap; nothing is bought.
 TEST_F(LobbyScene, NoVideoMessageOverTheDecorationScreen)
