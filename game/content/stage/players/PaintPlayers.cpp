@@ -16,7 +16,6 @@
 #include "game/tools/eyemakeup/EyeMakeUp.h"
 #include "game/tools/facemask/FaceMask.h"
 #include "game/tools/framework/AbstractProcedure.h"
-#include "game/tools/framework/EyeLinerProcedure.h"
 #include "game/tools/haircolor/HairColor.h"
 #include "game/tools/lipstick/LipStick.h"
 
@@ -100,7 +99,7 @@ void EyeShadowPlayer::Play(const StageView& view, engine::TouchScript& finger)
     m_Sweep.Play(*this, view, finger, tip, FaceUvs(view));
 }
 
-EyeLinerPlayer::EyeLinerPlayer(int shape) : StagePlayer(ToolType::Tool3), m_Sweep(Sweep(0.01f, 0.08f, kEyeFeel, 36.f)), m_Shape(shape) {}
+EyeLinerPlayer::EyeLinerPlayer() : StagePlayer(ToolType::Tool3), m_Sweep(Sweep(0.01f, 0.08f, kEyeFeel, 36.f)) {}
 
 void EyeLinerPlayer::Play(const StageView& view, engine::TouchScript& finger)
 {
@@ -110,11 +109,9 @@ void EyeLinerPlayer::Play(const StageView& view, engine::TouchScript& finger)
     const Vector2 tip = view.Screen(*pen->m_PaintPoint);
     if (Phase() == "wait")
     {
+        // The shape the dial shows (the level's own) is kept.
         if (!Arrived(tip, m_Last, m_Still))
             return;
-        // A tap on the HUD's list of shapes.
-        if (auto* procedure = dynamic_cast<EyeLinerProcedure*>(view.procedure))
-            procedure->OnEyeLinerChanged(m_Shape);
         SetPhase("choose");
         return;
     }

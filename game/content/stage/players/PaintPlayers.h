@@ -21,18 +21,16 @@ private:
     engine::Vector2 m_Last{0.f};
 };
 
-// Eyeliner (Tool3): picks another liner shape from the list once ("choose"), then rows along
+// Eyeliner (Tool3): keeps the liner shape the dial shows ("choose"), then rows along
 // both lash lines.
 class EyeLinerPlayer : public StagePlayer
 {
 public:
-    // `shape`: the list index picked.
-    explicit EyeLinerPlayer(int shape = 2);
+    EyeLinerPlayer();
     void Play(const StageView& view, engine::TouchScript& finger) override;
 
 private:
     SweepRoutine m_Sweep;
-    int m_Shape;
     int m_Still = 0;
     engine::Vector2 m_Last{0.f};
 };
