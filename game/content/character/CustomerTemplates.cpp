@@ -66,7 +66,8 @@ std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool
 }
 
 // The customer's states: seated, posed for the photographs, standing up pleased (1, 2) or
-// refused (10, 11), walking out, and the angry idle of the face layer.
+// refused (10, 11), walking in and out, turning and sitting down, and the angry idle of the
+// face layer.
 std::shared_ptr<engine::AnimatorController> SeatedController()
 {
     // Breathing: the spine rises and settles a little, so the head stays where the cameras frame it.
@@ -92,6 +93,23 @@ std::shared_ptr<engine::AnimatorController> SeatedController()
                          Clip("TTG_walk1", 1.f, true,
                               {{"localPosition.y", Keys({{0.f, 0.9f}, {0.25f, 1.05f}, {0.5f, 0.9f}, {0.75f, 1.05f}, {1.f, 0.9f}})},
                                {"localEulerAngles.z", Keys({{0.f, -2.f}, {0.5f, 2.f}, {1.f, -2.f}})}}));
+    // At the chair: she stops on the spot while the walk-in turns her to the front, then sits
+    // down into the seated idle; a walk left playing would keep her a step above the seat.
+    controller->AddState(0, "TTG_turnR90", 0.3f, false,
+                         Clip("TTG_turnR90", 0.3f, false,
+                              {{"localPosition.y", Keys({{0.f, 0.9f}, {0.3f, 0.9f}})},
+                               {"localEulerAngles.z", Keys({{0.f, 0.f}, {0.3f, 0.f}})}}));
+    controller->AddState(0, "TTG_sitdown", 0.9f, false,
+                         Clip("TTG_sitdown", 0.9f, false,
+                              {{"localPosition.y", Keys({{0.f, 0.9f}, {0.6f, 0.1f}, {0.9f, 0.f}})},
+                               {"localEulerAngles.x", Keys({{0.f, 0.f}, {0.4f, 12.f}, {0.9f, 0.f}})},
+                               {"localEulerAngles.z", Keys({{0.f, 0.f}, {0.9f, 0.f}})}}));
+    engine::AnimatorStateTransition seated;
+    seated.destination = "TTG_sitidle";
+    seated.hasExitTime = true;
+    seated.exitTime = 1.f;
+    seated.duration = 0.1f;
+    controller->AddTransition(0, "TTG_sitdown", seated);
     const int face = controller->AddLayer("FaceLayer", 0.f);
     controller->AddState(face, "Empty", 1.f, true);
     // Angry: the head shakes no.
@@ -120,6 +138,8 @@ std::shared_ptr<engine::AnimatorController> SeatedController()
     controller->SetDefaultState(offer, offerStates[0]);
     controller->AddParameter("Offer", engine::AnimatorControllerParameterType::Int);
     controller->AddParameter("RejectionId", engine::AnimatorControllerParameterType::Int);
+    // Which seated idle the sit-down ends in (1 to 4); the one idle here serves them all.
+    controller->AddParameter("IdleId", engine::AnimatorControllerParameterType::Int);
     controller->AddParameter("freeze", engine::AnimatorControllerParameterType::Trigger);
     controller->AddParameter("freezeSmall", engine::AnimatorControllerParameterType::Trigger);
     return controller;
