@@ -45,14 +45,6 @@ engine::Camera* AddCamera(engine::GameObject* object, bool orthographic, float d
 }
 } // namespace
 
-engine::Vector3 CameraRig::SalonCameraOffset()
-{
-    // Seen from the salon pose, the camera stands where kSalonCameraWorldOffset puts it with the
-    // pivot's frame at the world origin; the base moves that frame, so the offset takes it back.
-    const engine::Quaternion salonTurn = engine::QuaternionMath::Euler(CameraController::kSalonPivotAngles);
-    return kSalonCameraWorldOffset - glm::inverse(salonTurn) * kPivotBase;
-}
-
 CameraRig::Parts CameraRig::Build()
 {
     Parts parts;
@@ -75,7 +67,7 @@ CameraRig::Parts CameraRig::Build()
     parts.fxaa = mainObject->AddComponent<FXAAEffect>();
     parts.fxaa->luminanceSource = FXAAEffect::LuminanceMode::Green;
 
-    engine::GameObject* salonObject = SceneParts::Child(pivot->GetTransform(), "Salon Camera", SalonCameraOffset(),
+    engine::GameObject* salonObject = SceneParts::Child(pivot->GetTransform(), "Salon Camera", kSalonCameraOffset,
                                                         engine::QuaternionMath::Euler(kSalonCameraAngles));
     parts.salonCamera = AddCamera(salonObject, false, 1.f);
     parts.salonCamera->SetFieldOfView(CameraController::kSalonFieldOfView);
@@ -83,7 +75,7 @@ CameraRig::Parts CameraRig::Build()
     // The pivot pose whose salon camera stands straight in front of the cabinet.
     const Vector3 cabinetView = kCabinetPosition - Vector3(0.f, 0.f, 54.f);
     engine::GameObject* cabinetPoint = SceneParts::Child(base->GetTransform(), "ToolsCabinetPivotPoint",
-                                                         cabinetView - kPivotBase - SalonCameraOffset());
+                                                         cabinetView - kPivotBase - kSalonCameraOffset);
     parts.cabinetPivotPoint = cabinetPoint->GetTransform();
 
     engine::GameObject* volumeObject = SceneParts::Child(root->GetTransform(), "PostProcessVolume");

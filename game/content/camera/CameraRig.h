@@ -45,13 +45,15 @@ public:
     // head instead of sweeping her face across the screen.
     static constexpr engine::Vector3 kPivotBase{0.f, 0.f,
                                                 CustomerLayout::FaceCentre.z - CameraController::kPlayPivotPosition.z};
-    // The salon camera's place under the pivot, as if the pivot's frame stood at the world
-    // origin: at the salon pose it looks across the room at the chair; at the play pose it stands
-    // far behind the main camera. SalonCameraOffset() is the offset with the base taken back.
-    static constexpr engine::Vector3 kSalonCameraWorldOffset{7.3f, 0.4f, -31.5f};
-    static engine::Vector3 SalonCameraOffset();
-    // Its start rotation: a few degrees up, which seeds the salon's pan view.
-    static constexpr engine::Vector3 kSalonCameraAngles{-3.f, 0.f, 0.f};
+    // The salon camera's place under the pivot. One place serves two views: at the salon pose it
+    // looks across the room at the chair; at the play pose (the lobby after a level) it stands
+    // 38 units in front of the chair and 6 to its right, so the next customer walks in from the
+    // left to a chair in frame. The base puts the chair 13 units further across the salon view
+    // than across the play one, so one place cannot centre it in both.
+    static constexpr engine::Vector3 kSalonCameraOffset{6.f, 0.4f, -38.f};
+    // Its start rotation: a few degrees up and turned toward the chair, which seeds the salon's
+    // pan view (at the pan's upper limit).
+    static constexpr engine::Vector3 kSalonCameraAngles{-3.f, 5.f, 0.f};
     // Where the tools cabinet hangs (the centre of its front) and the pivot pose that frames it.
     static constexpr engine::Vector3 kCabinetPosition{-16.f, 1.f, 24.5f};
 
