@@ -194,9 +194,9 @@ constexpr float kFixedAlphaUnit = 255.f * 128.f * 16384.f;
 // A one-channel square sprite of a brush whose texels share one red (a white brush), drawn from its
 // alpha bytes eight pixels a step: the taps are worked out as PaintSquare's loops do, eight at a
 // time; each pixel's two texels of a row are picked by a shuffle from the 16 bytes at its group
-// of four's window, blended between the rows in 16 bits and across in 32, then divided down to a
-// float alpha and blended as BlendRow does. Equal texels give the float path's alpha exactly,
-// others come within a few millionths of it. `red` is the brush's red times the colour's, scaled
+// of four's window, blended between the rows in 16 bits and across in 32, then scaled down to a
+// float alpha and blended as BlendRow does: within a few millionths of the float path's alpha
+// (opaque and clear texels exactly), so a byte differs from its by one at most. `red` is the brush's red times the colour's, scaled
 // to bytes; `pixels` points at the sprite's first pixel of its bottom row, and whole steps of
 // eight must fit in the target's row. False, with nothing drawn, when a group of four pixels
 // spans more texels than a window holds (a stamp far smaller than its texture).
@@ -270,7 +270,7 @@ __attribute__((target("avx2"))) bool PaintBrushBytes(const SquareTaps& taps, con
         }
     }
     const __m256 redScale = _mm256_set1_ps(red), scale = _mm256_set1_ps(alphaScale);
-    const __m256 unit = _mm256_set1_ps(kFixedAlphaUnit);
+    const __m256 perUnit = _mm256_set1_ps(1.f / kFixedAlphaUnit);
     for (int step = 0; step < steps; ++step)
     {
         const int i = step * 8;
@@ -287,7 +287,7 @@ __attribute__((target("avx2"))) bool PaintBrushBytes(const SquareTaps& taps, con
                 _mm256_shuffle_epi8(Windows(alpha + scratch.rowHigh[r], left, right), pick), 7);
             const __m256i between = _mm256_add_epi16(
                 low, _mm256_mulhrs_epi16(_mm256_sub_epi16(high, low), _mm256_set1_epi16(std::int16_t(scratch.rowWeight[r]))));
-            const __m256 texel = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(between, weights)), unit);
+            const __m256 texel = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(between, weights)), perUnit);
             BlendEight(redScale, _mm256_and_ps(_mm256_mul_ps(texel, scale), inside), row);
         }
     }

@@ -76,6 +76,16 @@ bool SpriteRasterizer::Before(const Entry& a, const Entry& b)
     return a.id < b.id;
 }
 
+void SpriteRasterizer::ForgetHistory()
+{
+    for (auto& [id, frame] : m_Frames)
+    {
+        frame.seen = false;
+        frame.entries.clear();
+        frame.order.clear();
+    }
+}
+
 void SpriteRasterizer::Render(const Camera& camera)
 {
     const auto& targetTexture = camera.TargetTexture();
@@ -87,7 +97,7 @@ void SpriteRasterizer::Render(const Camera& camera)
     for (auto it = m_Texels.begin(); it != m_Texels.end();)
         it = it->second.texture.expired() ? m_Texels.erase(it) : std::next(it);
     for (auto it = m_Frames.begin(); it != m_Frames.end();)
-        it = it->second.target.expired() && it->second.seen ? m_Frames.erase(it) : std::next(it);
+        it = it->second.target.expired() ? m_Frames.erase(it) : std::next(it);
     m_LastTexture = nullptr;
     m_LastTexels = nullptr;
 
@@ -220,7 +230,15 @@ void SpriteRasterizer::Render(const Camera& camera)
         if (now != kNone && entries[now].drawn && !std::binary_search(m_Moved.begin(), m_Moved.end(), now))
             m_Kept.push_back(now);
     }
-    if (!m_Added.empty())
+    if (!m_Added.empty() && entries.empty())
+    {
+        // Nothing kept (a first render): the new sprites are the entries, in creation order.
+        for (std::uint32_t k = 0; k < m_Added.size(); ++k)
+            if (m_Added[k].drawn)
+                m_Moved.push_back(k);
+        entries.swap(m_Added);
+    }
+    else if (!m_Added.empty())
     {
         // New sprites go in among the kept ones by creation order; the indexes shift with them.
         m_Merged.clear();
@@ -262,7 +280,9 @@ void SpriteRasterizer::Render(const Camera& camera)
                 m_Moved.push_back(i);
     }
     const auto before = [&entries](std::uint32_t a, std::uint32_t b) { return Before(entries[a], entries[b]); };
-    std::sort(m_Moved.begin(), m_Moved.end(), before);
+    // Stamps mostly come in drawing order already.
+    if (!std::is_sorted(m_Moved.begin(), m_Moved.end(), before))
+        std::sort(m_Moved.begin(), m_Moved.end(), before);
     m_Order.resize(m_Kept.size() + m_Moved.size());
     std::merge(m_Kept.begin(), m_Kept.end(), m_Moved.begin(), m_Moved.end(), m_Order.begin(), before);
 
@@ -313,9 +333,18 @@ SpriteRasterizer::Box SpriteRasterizer::BoxOf(const SpriteQuad& quad, const Spri
     if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y))
         return {clip.x0, clip.y0, clip.x1, clip.y1};
     // A pixel is covered when its centre is inside: a pixel of margin keeps rounding on the safe side.
-    auto cut = [](float value, int from, int to) { return int(std::clamp(value, float(from), float(to))); };
-    Box box{cut(std::floor(low.x) - 1.f, clip.x0, clip.x1), cut(std::floor(low.y) - 1.f, clip.y0, clip.y1),
-            cut(std::ceil(high.x) + 1.f, clip.x0, clip.x1), cut(std::ceil(high.y) + 1.f, clip.y0, clip.y1)};
+    // Clamped to near the clip first, so the floors fit an int (and need no library call).
+    auto floorOf = [](float value, int from, int to)
+    {
+        const float near = std::clamp(value, float(from) - 2.f, float(to) + 2.f);
+        const int truncated = int(near);
+        return truncated - int(near < float(truncated));
+    };
+    auto cut = [](int value, int from, int to) { return std::clamp(value, from, to); };
+    Box box{cut(floorOf(low.x, clip.x0, clip.x1) - 1, clip.x0, clip.x1),
+            cut(floorOf(low.y, clip.y0, clip.y1) - 1, clip.y0, clip.y1),
+            cut(-floorOf(-high.x, -clip.x1, -clip.x0) + 1, clip.x0, clip.x1),
+            cut(-floorOf(-high.y, -clip.y1, -clip.y0) + 1, clip.y0, clip.y1)};
     // A quad of no area covers no pixel centre.
     if (glm::abs(quad.u.x * quad.v.y - quad.u.y * quad.v.x) == 0.f)
         return {};

@@ -39,8 +39,8 @@ public:
     // Sprites whose quad the last Render worked out anew (all of them after a camera move).
     size_t SpritesPrepared() const { return m_SpritesPrepared; }
     // The next Render of every camera draws everything again from nothing, as if it had no
-    // history (what a render costs without the incremental path).
-    void ForgetHistory() { m_Frames.clear(); }
+    // history (what a render costs without the incremental path). The lists keep their room.
+    void ForgetHistory();
 
 private:
     struct Box
