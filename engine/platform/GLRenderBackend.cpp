@@ -100,7 +100,7 @@ GLRenderTarget* GLRenderBackend::TargetFor(RenderTexture& texture)
     // The camera draws into the very texture materials sample; what it held before shows
     // where the camera does not clear.
     const unsigned color = m_Textures.Get(texture);
-    if (!entry.target->Prepare(texture.Width(), texture.Height(), color))
+    if (!entry.target->Prepare(texture.Width(), texture.Height(), color, texture.DepthBits()))
         return nullptr;
     return entry.target.get();
 }

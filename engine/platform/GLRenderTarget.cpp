@@ -21,17 +21,21 @@ void GLRenderTarget::Release()
         glDeleteTextures(1, &m_Color);
     m_Framebuffer = m_Depth = m_Color = 0;
     m_OwnsColor = false;
-    m_Width = m_Height = 0;
+    m_Width = m_Height = m_DepthBits = 0;
 }
 
-bool GLRenderTarget::Prepare(int width, int height, unsigned colorTexture)
+bool GLRenderTarget::Prepare(int width, int height, unsigned colorTexture, int depthBits)
 {
     const bool sameColor = colorTexture == 0 ? m_OwnsColor : (!m_OwnsColor && m_Color == colorTexture);
-    if (m_Framebuffer && width == m_Width && height == m_Height && sameColor)
+    // Only the depth format counts: 17 bits and 24 make the same buffer.
+    auto depthKind = [](int bits) { return bits <= 0 ? 0 : bits <= 16 ? 16 : 24; };
+    if (m_Framebuffer && width == m_Width && height == m_Height && sameColor &&
+        depthKind(depthBits) == depthKind(m_DepthBits))
         return true;
     Release();
     m_Width = width;
     m_Height = height;
+    m_DepthBits = depthBits;
     if (colorTexture == 0)
     {
         glGenTextures(1, &m_Color);
@@ -43,13 +47,21 @@ bool GLRenderTarget::Prepare(int width, int height, unsigned colorTexture)
     }
     else
         m_Color = colorTexture;
-    glGenRenderbuffers(1, &m_Depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    // A target without depth (image effects' temporaries, masks) keeps no depth buffer: a screen
+    // sized one is 8 MiB, and a software driver holds it in main memory.
+    const int kind = depthKind(depthBits);
+    if (kind != 0)
+    {
+        glGenRenderbuffers(1, &m_Depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, kind == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, width, height);
+    }
     glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
+    if (kind != 0)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, kind == 16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT,
+                                  GL_RENDERBUFFER, m_Depth);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
     {

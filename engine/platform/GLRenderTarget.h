@@ -18,8 +18,9 @@ public:
     GLRenderTarget& operator=(const GLRenderTarget&) = delete;
 
     // Makes or remakes the framebuffer for the size; with `colorTexture` 0 it owns an RGBA8
-    // colour texture of its own. False (and logged) when the driver refuses it.
-    bool Prepare(int width, int height, unsigned colorTexture = 0);
+    // colour texture of its own. The depth buffer is as a render texture's depth bits ask: none
+    // for 0, 16 bits up to 16, else 24 with stencil. False (and logged) when the driver refuses it.
+    bool Prepare(int width, int height, unsigned colorTexture = 0, int depthBits = 24);
     void Bind() const;
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -38,6 +39,7 @@ private:
     bool m_OwnsColor = false;
     int m_Width = 0;
     int m_Height = 0;
+    int m_DepthBits = 0;
 };
 
 } // namespace engine
