@@ -48,6 +48,9 @@ std::shared_ptr<const CookedMesh> CookedMesh::Cook(const Mesh& mesh)
             return hit.cooked;
         }
     std::shared_ptr<const CookedMesh> cooked = Build(mesh);
+    // Neither a gone mesh nor an older version of this one can be asked for again: a mesh baked
+    // anew each time its collider is set would otherwise keep its last cooks' trees.
+    std::erase_if(recent, [&mesh](const Recent& entry) { return !entry.handle->alive || entry.mesh == mesh.InstanceId(); });
     recent.push_front({mesh.InstanceId(), mesh.Version(), mesh.Handle(), cooked});
     if (recent.size() > size_t(kRecentCooks))
         recent.pop_back();

@@ -76,7 +76,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices)
         resize(m_Uv);
         resize(m_Colors);
         resize(m_BoneWeights);
-        m_BlendShapes.clear();
+        m_BlendShapes.reset();
     }
     m_Vertices = std::move(vertices);
     RecalculateBounds();
@@ -196,8 +196,9 @@ void Mesh::SetSubMeshCount(int count)
 
 int Mesh::GetBlendShapeIndex(std::string_view name) const
 {
-    for (size_t i = 0; i < m_BlendShapes.size(); ++i)
-        if (m_BlendShapes[i].name == name)
+    const std::vector<BlendShape>& shapes = BlendShapes();
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (shapes[i].name == name)
             return int(i);
     return -1;
 }
@@ -210,21 +211,21 @@ std::string Mesh::GetBlendShapeName(int index) const
                         Name());
         return {};
     }
-    return m_BlendShapes[size_t(index)].name;
+    return BlendShapes()[size_t(index)].name;
 }
 
 int Mesh::GetBlendShapeFrameCount(int shapeIndex) const
 {
     if (shapeIndex < 0 || shapeIndex >= BlendShapeCount())
         return 0;
-    return int(m_BlendShapes[size_t(shapeIndex)].frames.size());
+    return int(BlendShapes()[size_t(shapeIndex)].frames.size());
 }
 
 const BlendShapeFrame* Mesh::GetBlendShapeFrame(int shapeIndex, int frameIndex) const
 {
     if (frameIndex < 0 || frameIndex >= GetBlendShapeFrameCount(shapeIndex))
         return nullptr;
-    return &m_BlendShapes[size_t(shapeIndex)].frames[size_t(frameIndex)];
+    return &BlendShapes()[size_t(shapeIndex)].frames[size_t(frameIndex)];
 }
 
 float Mesh::GetBlendShapeFrameWeight(int shapeIndex, int frameIndex) const
@@ -245,24 +246,40 @@ void Mesh::AddBlendShapeFrame(std::string_view name, float weight, std::vector<V
         return;
     }
     int index = GetBlendShapeIndex(name);
-    if (index < 0)
-    {
-        m_BlendShapes.push_back({std::string(name), {}});
-        index = BlendShapeCount() - 1;
-    }
-    auto& frames = m_BlendShapes[size_t(index)].frames;
-    if (!frames.empty() && weight <= frames.back().weight)
+    if (index >= 0 && !BlendShapes()[size_t(index)].frames.empty() &&
+        weight <= BlendShapes()[size_t(index)].frames.back().weight)
     {
         Debug::LogError(what + "frame weights must rise; ignored");
         return;
     }
-    frames.push_back({weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+    std::vector<BlendShape>& shapes = EditBlendShapes();
+    if (index < 0)
+    {
+        shapes.push_back({std::string(name), {}});
+        index = int(shapes.size()) - 1;
+    }
+    shapes[size_t(index)].frames.push_back({weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
     Touch();
+}
+
+const std::vector<BlendShape>& Mesh::BlendShapes() const
+{
+    static const std::vector<BlendShape> kNone;
+    return m_BlendShapes ? *m_BlendShapes : kNone;
+}
+
+std::vector<BlendShape>& Mesh::EditBlendShapes()
+{
+    if (!m_BlendShapes)
+        m_BlendShapes = std::make_shared<std::vector<BlendShape>>();
+    else if (m_BlendShapes.use_count() > 1)
+        m_BlendShapes = std::make_shared<std::vector<BlendShape>>(*m_BlendShapes);
+    return *m_BlendShapes;
 }
 
 void Mesh::ClearBlendShapes()
 {
-    m_BlendShapes.clear();
+    m_BlendShapes.reset();
     Touch();
 }
 
@@ -276,15 +293,16 @@ void Mesh::ApplyBlendShapes(std::span<const float> weights, Mesh& out) const
         out.m_Uv.assign(m_Uv.begin(), m_Uv.end());
         out.m_Colors.assign(m_Colors.begin(), m_Colors.end());
         out.m_SubMeshes = m_SubMeshes;
-        out.m_BlendShapes.clear();
+        out.m_BlendShapes.reset();
         out.m_BoneWeights.clear();
         out.m_Bindposes.clear();
     }
     bool normalsMoved = false;
-    const size_t shapes = std::min(weights.size(), m_BlendShapes.size());
+    const std::vector<BlendShape>& blendShapes = BlendShapes();
+    const size_t shapes = std::min(weights.size(), blendShapes.size());
     for (size_t s = 0; s < shapes; ++s)
     {
-        const auto& frames = m_BlendShapes[s].frames;
+        const auto& frames = blendShapes[s].frames;
         if (frames.empty())
             continue;
         const float weight = std::clamp(weights[s], 0.f, frames.back().weight);
@@ -419,7 +437,7 @@ void Mesh::Clear()
     m_Uv.clear();
     m_Colors.clear();
     m_SubMeshes.clear();
-    m_BlendShapes.clear();
+    m_BlendShapes.reset();
     m_BoneWeights.clear();
     m_Bindposes.clear();
     m_Bounds = Bounds();

@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,7 +85,7 @@ public:
     void SetBindposes(std::vector<Matrix4x4> bindposes);
 
     // Blend shapes
-    int BlendShapeCount() const { return int(m_BlendShapes.size()); }
+    int BlendShapeCount() const { return int(BlendShapes().size()); }
     // -1 when the mesh has no shape of that name.
     int GetBlendShapeIndex(std::string_view name) const;
     std::string GetBlendShapeName(int index) const;
@@ -96,7 +97,7 @@ public:
     void AddBlendShapeFrame(std::string_view name, float weight, std::vector<Vector3> deltaVertices,
                             std::vector<Vector3> deltaNormals = {}, std::vector<Vector3> deltaTangents = {});
     void ClearBlendShapes();
-    const std::vector<BlendShape>& BlendShapes() const { return m_BlendShapes; }
+    const std::vector<BlendShape>& BlendShapes() const;
 
     // Writes this mesh with the blend-shape weights (0..100, one per shape, missing ones 0)
     // applied into `out`: vertices, normals and tangents deformed, the rest copied, no blend
@@ -128,7 +129,10 @@ private:
     std::vector<Vector2> m_Uv;
     std::vector<Color> m_Colors;
     std::vector<std::vector<int>> m_SubMeshes;
-    std::vector<BlendShape> m_BlendShapes;
+    // Shared between copies until one of them changes its shapes: a face's copies (its regions,
+    // its lifted lips) keep the shapes' offsets once.
+    std::vector<BlendShape>& EditBlendShapes();
+    std::shared_ptr<std::vector<BlendShape>> m_BlendShapes;
     std::vector<BoneWeight> m_BoneWeights;
     std::vector<Matrix4x4> m_Bindposes;
     Bounds m_Bounds;

@@ -276,6 +276,23 @@ TEST(Raycast, UnloadingUnusedAssetsDropsTheCooksOfMeshesThatAreGone)
     EXPECT_EQ(CookedMesh::Cook(*kept), keptCook.lock()) << "a live mesh's cook is still shared";
 }
 
+TEST(Raycast, ACookIsDroppedOnceItsMeshIsGoneOrChanged)
+{
+    TestWorld world;
+    auto baked = physics_test::QuadMesh();
+    auto gone = physics_test::QuadMesh();
+    const std::weak_ptr<const CookedMesh> oldCook = CookedMesh::Cook(*baked);
+    const std::weak_ptr<const CookedMesh> goneCook = CookedMesh::Cook(*gone);
+    gone.reset();
+    std::vector<Vector3> vertices = baked->Vertices();
+    vertices[0].x -= 1.f;
+    baked->SetVertices(vertices);
+    const std::shared_ptr<const CookedMesh> newCook = CookedMesh::Cook(*baked);
+    EXPECT_TRUE(oldCook.expired()) << "an older version is never asked for again";
+    EXPECT_TRUE(goneCook.expired());
+    EXPECT_EQ(CookedMesh::Cook(*baked), newCook);
+}
+
 TEST(Raycast, CameraRayPicksTheSlotUnderAScreenPoint)
 {
     TestWorld world;

@@ -117,6 +117,24 @@ TEST(BlendShapes, CopiesKeepTheExpression)
     EXPECT_EQ(photo->GetComponent<SkinnedMeshRenderer>()->GetBlendShapeWeight(1), 75.f);
 }
 
+TEST(BlendShapes, ACopyAndItsOriginalChangeTheirShapesApart)
+{
+    const std::shared_ptr<Mesh> face = FaceMesh();
+    Mesh copy(*face);
+    copy.AddBlendShapeFrame("Blink", 100.f, std::vector<Vector3>(3, Vector3(0.f, 0.f, 1.f)));
+    EXPECT_EQ(face->BlendShapeCount(), 2);
+    ASSERT_EQ(copy.BlendShapeCount(), 3);
+    Mesh later(copy);
+    face->ClearBlendShapes();
+    copy.SetVertices({{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {1.f, 1.f, 0.f}}); // a new count drops them
+    EXPECT_EQ(copy.BlendShapeCount(), 0);
+    ASSERT_EQ(later.BlendShapeCount(), 3);
+    EXPECT_EQ(later.GetBlendShapeFrame(later.GetBlendShapeIndex("Jaw"), 1)->deltaVertices[1], Vector3(0.f, -3.f, 0.f));
+    Mesh baked;
+    later.ApplyBlendShapes(std::vector<float>{0.f, 0.f, 100.f}, baked);
+    EXPECT_EQ(baked.Vertices()[2], Vector3(0.f, 1.f, 1.f));
+}
+
 TEST(MeshData, RejectsInconsistentDataAndKeepsTheOld)
 {
     LogCapture log;
