@@ -159,11 +159,21 @@ private:
     int m_LayerMask;
     bool m_All;
 };
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms (4 MiB up
+// front); a scene here has a few dozen, and past the pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo SmallPools()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
 } // namespace
 
 struct PhysicsWorld::Impl
 {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

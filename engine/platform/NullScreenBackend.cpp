@@ -78,7 +78,13 @@ bool NullScreenBackend::ReadScreen(PixelBuffer& out)
 {
     if (!m_Drawn)
         return false;
-    out = ScreenPixels();
+    if (m_ScreenColor)
+    {
+        out.Reset(Screen::Width(), Screen::Height(), TextureFormat::RGBA32);
+        out.Fill(*m_ScreenColor);
+    }
+    else
+        out = m_Screen;
     return true;
 }
 

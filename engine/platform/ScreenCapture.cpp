@@ -36,10 +36,8 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
     PixelBuffer pixels;
     if (!ReadScreen(pixels))
         return nullptr;
-    auto bytes = pixels.Bytes();
-    auto texture = std::make_shared<Texture2D>(pixels.Width(), pixels.Height(), TextureFormat::RGBA32);
+    auto texture = std::make_shared<Texture2D>(std::move(pixels));
     texture->SetName("Screenshot");
-    texture->LoadRawTextureData(bytes);
     texture->Apply();
     return texture;
 }

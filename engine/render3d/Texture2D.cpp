@@ -21,6 +21,47 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     m_Height = m_Pixels.Height();
 }
 
+Texture2D::Texture2D(PixelBuffer pixels) : Texture2D(0, 0, pixels.Format(), nullptr)
+{
+    m_Pixels = std::move(pixels);
+    m_Width = m_Pixels.Width();
+    m_Height = m_Pixels.Height();
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::function<void(Texture2D&)> paint)
+    : m_Paint(std::move(paint))
+{
+    m_Pixels.Reset(0, 0, format);
+    m_Width = std::max(width, 0);
+    m_Height = std::max(height, 0);
+    m_PixelsBehind = m_Paint != nullptr;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureFormat format,
+                                              std::function<void(Texture2D&)> paint)
+{
+    if (width <= 0 || height <= 0 || !paint)
+    {
+        auto texture = std::make_shared<Texture2D>(width, height, format);
+        if (paint)
+            paint(*texture);
+        return texture;
+    }
+    return std::shared_ptr<Texture2D>(new Texture2D(width, height, format, std::move(paint)));
+}
+
+void Texture2D::FetchPixels() const
+{
+    m_PixelsBehind = false;
+    if (!m_Paint)
+        return;
+    const std::function<void(Texture2D&)> paint = std::move(m_Paint);
+    m_Paint = nullptr;
+    auto& self = const_cast<Texture2D&>(*this);
+    self.m_Pixels.Reset(m_Width, m_Height, m_Pixels.Format());
+    paint(self);
+}
+
 int Texture2D::Wrap(int coordinate, int size) const
 {
     switch (m_WrapMode)
@@ -41,20 +82,22 @@ int Texture2D::Wrap(int coordinate, int size) const
 
 Color Texture2D::GetPixel(int x, int y) const
 {
-    if (m_Pixels.Empty())
+    const PixelBuffer& pixels = Pixels();
+    if (pixels.Empty())
         return Color::clear;
-    return m_Pixels.GetPixel32(Wrap(x, Width()), Wrap(y, Height()));
+    return pixels.GetPixel32(Wrap(x, Width()), Wrap(y, Height()));
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color)
 {
-    if (m_Pixels.Contains(x, y))
-        m_Pixels.SetPixel32(x, y, Color32(color));
+    PixelBuffer& pixels = Writable();
+    if (pixels.Contains(x, y))
+        pixels.SetPixel32(x, y, Color32(color));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const
 {
-    if (m_Pixels.Empty())
+    if (Pixels().Empty())
         return Color::clear;
     const float x = u * float(Width()) - 0.5f;
     const float y = v * float(Height()) - 0.5f;
@@ -95,27 +138,27 @@ template <class T> void WriteAll(PixelBuffer& pixels, std::span<const T> colors,
 
 std::vector<Color> Texture2D::GetPixels() const
 {
-    return ReadAll<Color>(m_Pixels);
+    return ReadAll<Color>(Pixels());
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const
 {
-    return ReadAll<Color32>(m_Pixels);
+    return ReadAll<Color32>(Pixels());
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors)
 {
-    WriteAll(m_Pixels, colors, "Texture2D.SetPixels on " + Name());
+    WriteAll(Writable(), colors, "Texture2D.SetPixels on " + Name());
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors)
 {
-    WriteAll(m_Pixels, colors, "Texture2D.SetPixels32 on " + Name());
+    WriteAll(Writable(), colors, "Texture2D.SetPixels32 on " + Name());
 }
 
 void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes)
 {
-    auto target = m_Pixels.Bytes();
+    auto target = Writable().Bytes();
     if (bytes.size() != target.size())
     {
         Debug::LogError("Texture2D.LoadRawTextureData on " + Name() + ": " + std::to_string(bytes.size()) +
@@ -147,7 +190,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     const int h = int(std::lround(std::fabs(source.height)));
     const bool sameFormat = from.Format() == Format();
     const int bpp = BytesPerPixel(Format());
-    auto toBytes = m_Pixels.Bytes();
+    PixelBuffer& to = Writable();
+    auto toBytes = to.Bytes();
     auto fromBytes = from.Bytes();
     for (int row = 0; row < h; ++row)
     {
@@ -167,7 +211,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
         }
         else
             for (int col = start; col < end; ++col)
-                m_Pixels.SetPixel32(destX + col, ty, from.GetPixel32(sx + col, fy));
+                to.SetPixel32(destX + col, ty, from.GetPixel32(sx + col, fy));
     }
 }
 

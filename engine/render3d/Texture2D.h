@@ -3,6 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/render3d/Texture.h"
 
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -15,7 +17,15 @@ class Texture2D : public Texture
 {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    // Takes the pixels as they are, with their size and format.
+    explicit Texture2D(PixelBuffer pixels);
     Texture2D(const Texture2D& other) = default;
+    // A texture whose pixels `paint` writes the first time they are read or written: art built
+    // for every choice a level might make costs its memory and time only once it is shown or
+    // read. A first read is on the main thread (jobs get views of pixels already there), and
+    // `paint` must not depend on anything that may change before then.
+    static std::shared_ptr<Texture2D> Painted(int width, int height, TextureFormat format,
+                                              std::function<void(Texture2D&)> paint);
 
     TextureFormat Format() const { return m_Pixels.Format(); }
     bool HasMipChain() const { return m_MipChain; }
@@ -35,8 +45,8 @@ public:
 
     // The pixel bytes in place, no copy (see PixelBuffer for the layout). Whoever holds the view
     // must keep the texture alive and unchanged while reading it on another thread.
-    std::span<std::uint8_t> GetRawTextureData() { return m_Pixels.Bytes(); }
-    std::span<const std::uint8_t> GetRawTextureData() const { return m_Pixels.Bytes(); }
+    std::span<std::uint8_t> GetRawTextureData() { return Writable().Bytes(); }
+    std::span<const std::uint8_t> GetRawTextureData() const { return Pixels().Bytes(); }
     // Replaces the pixel bytes; the size must match.
     void LoadRawTextureData(std::span<const std::uint8_t> bytes);
 
@@ -46,10 +56,20 @@ public:
     // of this texture, converting the format; parts outside either texture are skipped.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
-private:
-    int Wrap(int coordinate, int size) const;
+protected:
+    void FetchPixels() const override;
 
+private:
+    Texture2D(int width, int height, TextureFormat format, std::function<void(Texture2D&)> paint);
+    int Wrap(int coordinate, int size) const;
+    PixelBuffer& Writable()
+    {
+        if (m_PixelsBehind)
+            FetchPixels();
+        return m_Pixels;
+    }
     bool m_MipChain = false;
+    mutable std::function<void(Texture2D&)> m_Paint;
 };
 
 } // namespace engine

@@ -102,6 +102,17 @@ std::shared_ptr<engine::Texture2D> TexturePainter::ToTexture(std::string name) c
     return texture;
 }
 
+std::shared_ptr<engine::Texture2D> TexturePainter::Later(std::string name, int size,
+                                                         std::function<TexturePainter()> paint)
+{
+    auto texture = engine::Texture2D::Painted(size, size, engine::TextureFormat::RGBA32,
+                                              [paint = std::move(paint)](engine::Texture2D& target)
+                                              { target.SetPixels(paint().m_Pixels); });
+    texture->SetName(std::move(name));
+    texture->Apply();
+    return texture;
+}
+
 float ValueNoise(float x, float y, int period, unsigned seed)
 {
     auto hash = [period, seed](int i, int j) {

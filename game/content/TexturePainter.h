@@ -39,6 +39,10 @@ public:
                 bool closed = false);
 
     std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
+    // A texture of `size` that `paint` paints when its pixels are first needed: for art drawn
+    // for every choice a level may make, of which a run shows a few.
+    static std::shared_ptr<engine::Texture2D> Later(std::string name, int size,
+                                                    std::function<TexturePainter()> paint);
 
 private:
     // Calls `texel(x, y, u, v)` for every texel whose centre lies within the box.

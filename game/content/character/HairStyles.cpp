@@ -292,28 +292,41 @@ HairModel BuildModel(HairCut which, CustomerLayout::HeadShape headShape)
     model.collider = collider.Build("HairCollider" + std::to_string(int(which)) + "_" + std::to_string(int(headShape)));
 
     // The texture: grey strands with darker roots, its alpha where the hair grows.
-    TexturePainter painter(kTextureSize, engine::Color(0.f, 0.f, 0.f, 0.f));
-    const float totalRows = float(rowCount - 1);
-    painter.Fill([&](float u, float v) {
-        const float rowPosition = (1.f - v) * totalRows;
-        const int r0 = std::min(int(rowPosition), rowCount - 1), r1 = std::min(r0 + 1, rowCount - 1);
-        const float f = rowPosition - float(r0);
-        const float faceV = rows[size_t(r0)].faceV + (rows[size_t(r1)].faceV - rows[size_t(r0)].faceV) * f;
-        const float drop = rows[size_t(r0)].drop + (rows[size_t(r1)].drop - rows[size_t(r0)].drop) * f;
-        const float phi = -180.f + 360.f * u;
-        float alpha = Coverage(cut, phi, faceV, drop);
-        if (v > 0.955f)
-            alpha = 1.f; // the crown, where the extras take their strands from
-        // Ragged ends on hanging hair.
-        if (drop > 0.f)
-            alpha *= SmoothEdge(cut.hang + 0.01f, cut.hang - 0.03f - 0.03f * ValueNoise(u * 40.f, 0.f, 40, cut.seed), drop);
-        const float strand = 0.55f * ValueNoise(u * 64.f, v * 3.f, 64, cut.seed) + 0.45f * ValueNoise(u * 160.f, v * 6.f, 160, cut.seed + 1);
-        const float shade = 0.62f + 0.38f * strand;
-        const float sheen = 0.12f * std::exp(-((v - 0.78f) / 0.05f) * ((v - 0.78f) / 0.05f));
-        const float value = std::min(1.f, shade + sheen);
-        return engine::Color(value, value * 0.97f, value * 0.94f, alpha);
-    });
-    model.texture = painter.ToTexture("HairTexture" + std::to_string(int(which)) + "_" + std::to_string(int(headShape)));
+    model.texture = TexturePainter::Later(
+        "HairTexture" + std::to_string(int(which)) + "_" + std::to_string(int(headShape)), kTextureSize,
+        [rows, cut, rowCount]
+        {
+            TexturePainter painter(kTextureSize, engine::Color(0.f, 0.f, 0.f, 0.f));
+            const float totalRows = float(rowCount - 1);
+            painter.Fill(
+                [&](float u, float v)
+                {
+                    const float rowPosition = (1.f - v) * totalRows;
+                    const int r0 = std::min(int(rowPosition), rowCount - 1),
+                              r1 = std::min(r0 + 1, rowCount - 1);
+                    const float f = rowPosition - float(r0);
+                    const float faceV =
+                        rows[size_t(r0)].faceV + (rows[size_t(r1)].faceV - rows[size_t(r0)].faceV) * f;
+                    const float drop =
+                        rows[size_t(r0)].drop + (rows[size_t(r1)].drop - rows[size_t(r0)].drop) * f;
+                    const float phi = -180.f + 360.f * u;
+                    float alpha = Coverage(cut, phi, faceV, drop);
+                    if (v > 0.955f)
+                        alpha = 1.f; // the crown, where the extras take their strands from
+                    // Ragged ends on hanging hair.
+                    if (drop > 0.f)
+                        alpha *= SmoothEdge(
+                            cut.hang + 0.01f,
+                            cut.hang - 0.03f - 0.03f * ValueNoise(u * 40.f, 0.f, 40, cut.seed), drop);
+                    const float strand = 0.55f * ValueNoise(u * 64.f, v * 3.f, 64, cut.seed) +
+                                         0.45f * ValueNoise(u * 160.f, v * 6.f, 160, cut.seed + 1);
+                    const float shade = 0.62f + 0.38f * strand;
+                    const float sheen = 0.12f * std::exp(-((v - 0.78f) / 0.05f) * ((v - 0.78f) / 0.05f));
+                    const float value = std::min(1.f, shade + sheen);
+                    return engine::Color(value, value * 0.97f, value * 0.94f, alpha);
+                });
+            return painter;
+        });
     return model;
 }
 } // namespace

@@ -225,43 +225,69 @@ Color Hsv(float h, float s, float v)
 // 7 pinstripes, 8 diagonals, 9 denim, 10 corduroy.
 std::shared_ptr<engine::Texture2D> Pattern(const std::string& name, int kind, Color base, Color accent, unsigned seed)
 {
-    TexturePainter painter(256);
-    painter.Fill([&](float u, float v) {
-        const float grain = 0.92f + 0.08f * ValueNoise(u * 128.f, v * 128.f, 128, seed);
-        const float x = u * 8.f, y = v * 8.f;
-        float mix = 0.f;
-        switch (kind)
+    return TexturePainter::Later(
+        name, 256,
+        [=]
         {
-        case 1: mix = std::fmod(y, 1.f) < 0.4f ? 1.f : 0.f; break;
-        case 2:
-        {
-            const float dx = std::fmod(x, 1.f) - 0.5f, dy = std::fmod(y + (int(x) % 2) * 0.5f, 1.f) - 0.5f;
-            mix = 1.f - SmoothEdge(0.18f, 0.22f, std::sqrt(dx * dx + dy * dy));
-            break;
-        }
-        case 3: mix = ((int(x) + int(y)) % 2) ? 0.75f : 0.f; break;
-        case 4:
-            mix = (std::fmod(x, 1.f) < 0.2f ? 0.5f : 0.f) + (std::fmod(y, 1.f) < 0.2f ? 0.5f : 0.f) +
-                  (std::fmod(x + 0.5f, 1.f) < 0.05f ? 0.3f : 0.f);
-            break;
-        case 5: mix = std::fmod(y + std::abs(std::fmod(x, 1.f) - 0.5f), 1.f) < 0.3f ? 1.f : 0.f; break;
-        case 6:
-        {
-            const float dx = std::fmod(x * 1.5f, 1.f) - 0.5f, dy = std::fmod(y * 1.5f, 1.f) - 0.5f;
-            const float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-            mix = r < 0.12f + 0.08f * std::cos(a * 5.f) ? 1.f : 0.f;
-            break;
-        }
-        case 7: mix = std::fmod(u * 24.f, 1.f) < 0.12f ? 1.f : 0.f; break;
-        case 8: mix = std::fmod(x + y, 1.f) < 0.45f ? 1.f : 0.f; break;
-        case 9: mix = 0.5f * ValueNoise(u * 256.f, v * 32.f, 256, seed + 3); break;
-        case 10: mix = std::fmod(u * 40.f, 1.f) < 0.5f ? 0.35f : 0.f; break;
-        default: mix = 0.25f * ValueNoise(u * 64.f, v * 64.f, 64, seed + 5); break;
-        }
-        const Color c = Color::Lerp(base, accent, std::min(mix, 1.f)) * grain;
-        return Color(c.r, c.g, c.b, 1.f);
-    });
-    return painter.ToTexture(name);
+            TexturePainter painter(256);
+            painter.Fill(
+                [&](float u, float v)
+                {
+                    const float grain = 0.92f + 0.08f * ValueNoise(u * 128.f, v * 128.f, 128, seed);
+                    const float x = u * 8.f, y = v * 8.f;
+                    float mix = 0.f;
+                    switch (kind)
+                    {
+                    case 1:
+                        mix = std::fmod(y, 1.f) < 0.4f ? 1.f : 0.f;
+                        break;
+                    case 2:
+                    {
+                        const float dx = std::fmod(x, 1.f) - 0.5f,
+                                    dy = std::fmod(y + (int(x) % 2) * 0.5f, 1.f) - 0.5f;
+                        mix = 1.f - SmoothEdge(0.18f, 0.22f, std::sqrt(dx * dx + dy * dy));
+                        break;
+                    }
+                    case 3:
+                        mix = ((int(x) + int(y)) % 2) ? 0.75f : 0.f;
+                        break;
+                    case 4:
+                        mix = (std::fmod(x, 1.f) < 0.2f ? 0.5f : 0.f) +
+                              (std::fmod(y, 1.f) < 0.2f ? 0.5f : 0.f) +
+                              (std::fmod(x + 0.5f, 1.f) < 0.05f ? 0.3f : 0.f);
+                        break;
+                    case 5:
+                        mix = std::fmod(y + std::abs(std::fmod(x, 1.f) - 0.5f), 1.f) < 0.3f ? 1.f : 0.f;
+                        break;
+                    case 6:
+                    {
+                        const float dx = std::fmod(x * 1.5f, 1.f) - 0.5f,
+                                    dy = std::fmod(y * 1.5f, 1.f) - 0.5f;
+                        const float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
+                        mix = r < 0.12f + 0.08f * std::cos(a * 5.f) ? 1.f : 0.f;
+                        break;
+                    }
+                    case 7:
+                        mix = std::fmod(u * 24.f, 1.f) < 0.12f ? 1.f : 0.f;
+                        break;
+                    case 8:
+                        mix = std::fmod(x + y, 1.f) < 0.45f ? 1.f : 0.f;
+                        break;
+                    case 9:
+                        mix = 0.5f * ValueNoise(u * 256.f, v * 32.f, 256, seed + 3);
+                        break;
+                    case 10:
+                        mix = std::fmod(u * 40.f, 1.f) < 0.5f ? 0.35f : 0.f;
+                        break;
+                    default:
+                        mix = 0.25f * ValueNoise(u * 64.f, v * 64.f, 64, seed + 5);
+                        break;
+                    }
+                    const Color c = Color::Lerp(base, accent, std::min(mix, 1.f)) * grain;
+                    return Color(c.r, c.g, c.b, 1.f);
+                });
+            return painter;
+        });
 }
 } // namespace
 

@@ -50,32 +50,37 @@ std::string Numbered(const char* stem, int number)
 std::shared_ptr<engine::Texture2D> DrawShadow(const std::string& name, int shape, const Shadow& look,
                                               unsigned seed)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    for (bool left : {true, false})
-    {
-        const std::vector<Vector2> outline = FaceLayout::EyeShadowShape(shape, left);
-        const Vector2 eye = left ? FaceLayout::LeftEye : FaceLayout::RightEye;
-        Vector2 low, high;
-        TargetShapes::Bounds(outline, low, high, 0.01f);
-        canvas.Paint(low, high,
-                     [&](float u, float v)
-                     {
-                         const Vector2 uv(u, v);
-                         const float cover = TargetShapes::Coverage(outline, uv, kFeather);
-                         if (cover <= 0.f)
-                             return Color(0.f, 0.f, 0.f, 0.f);
-                         const float up = engine::Mathf::Clamp01((uv.y - eye.y) / 0.085f);
-                         const float out = engine::Mathf::Clamp01(std::abs(uv.x - eye.x) /
-                                                                  (FaceLayout::EyeHalfWidth * 1.4f));
-                         Color color =
-                             Mix(look.lid, look.crease, SmoothEdge(0.15f, 0.9f, std::max(up, out * 0.7f)));
-                         if (look.sparkle)
-                             color = Mix(color, Color(1.f, 0.97f, 0.9f), 0.7f * Sparkle(uv, seed));
-                         color.a = kShadowAlpha * cover;
-                         return color;
-                     });
-    }
-    return canvas.ToTexture(name);
+    return TexturePainter::Later(
+        name, TargetShapes::kCanvasSize,
+        [=]
+        {
+            TexturePainter canvas = TargetShapes::Canvas();
+            for (bool left : {true, false})
+            {
+                const std::vector<Vector2> outline = FaceLayout::EyeShadowShape(shape, left);
+                const Vector2 eye = left ? FaceLayout::LeftEye : FaceLayout::RightEye;
+                Vector2 low, high;
+                TargetShapes::Bounds(outline, low, high, 0.01f);
+                canvas.Paint(low, high,
+                             [&](float u, float v)
+                             {
+                                 const Vector2 uv(u, v);
+                                 const float cover = TargetShapes::Coverage(outline, uv, kFeather);
+                                 if (cover <= 0.f)
+                                     return Color(0.f, 0.f, 0.f, 0.f);
+                                 const float up = engine::Mathf::Clamp01((uv.y - eye.y) / 0.085f);
+                                 const float out = engine::Mathf::Clamp01(std::abs(uv.x - eye.x) /
+                                                                          (FaceLayout::EyeHalfWidth * 1.4f));
+                                 Color color = Mix(look.lid, look.crease,
+                                                   SmoothEdge(0.15f, 0.9f, std::max(up, out * 0.7f)));
+                                 if (look.sparkle)
+                                     color = Mix(color, Color(1.f, 0.97f, 0.9f), 0.7f * Sparkle(uv, seed));
+                                 color.a = kShadowAlpha * cover;
+                                 return color;
+                             });
+            }
+            return canvas;
+        });
 }
 
 // The guide shapes of the twenty eye shadows, in list order, and of the five VIP ones.
@@ -190,66 +195,77 @@ float LowerLine(bool left, Vector2 uv)
 std::shared_ptr<engine::Texture2D> DrawLiner(const std::string& name, const Liner& style, const Color& color,
                                              bool glitter, unsigned seed)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    for (bool left : {true, false})
-    {
-        const std::vector<Vector2> path = StylePath(left, style);
-        Vector2 low, high;
-        TargetShapes::Bounds(path, low, high, 0.03f);
-        canvas.Paint(low, high,
-                     [&](float u, float v)
-                     {
-                         const Vector2 uv(u, v);
-                         float cover = LinerCoverage(path, style, uv);
-                         if (style.lower)
-                             cover = std::max(cover, LowerLine(left, uv));
-                         if (cover <= 0.f)
-                             return Color(0.f, 0.f, 0.f, 0.f);
-                         Color shade = color;
-                         if (glitter)
-                             shade = Mix(shade, Color(1.f, 1.f, 0.95f), 0.6f * Sparkle(uv, seed));
-                         shade.a = 0.95f * cover;
-                         return shade;
-                     });
-    }
-    return canvas.ToTexture(name);
+    return TexturePainter::Later(name, TargetShapes::kCanvasSize,
+                                 [=]
+                                 {
+                                     TexturePainter canvas = TargetShapes::Canvas();
+                                     for (bool left : {true, false})
+                                     {
+                                         const std::vector<Vector2> path = StylePath(left, style);
+                                         Vector2 low, high;
+                                         TargetShapes::Bounds(path, low, high, 0.03f);
+                                         canvas.Paint(low, high,
+                                                      [&](float u, float v)
+                                                      {
+                                                          const Vector2 uv(u, v);
+                                                          float cover = LinerCoverage(path, style, uv);
+                                                          if (style.lower)
+                                                              cover = std::max(cover, LowerLine(left, uv));
+                                                          if (cover <= 0.f)
+                                                              return Color(0.f, 0.f, 0.f, 0.f);
+                                                          Color shade = color;
+                                                          if (glitter)
+                                                              shade = Mix(shade, Color(1.f, 1.f, 0.95f),
+                                                                          0.6f * Sparkle(uv, seed));
+                                                          shade.a = 0.95f * cover;
+                                                          return shade;
+                                                      });
+                                     }
+                                     return canvas;
+                                 });
 }
 
 // A liner style on a small eye, as the dial shows it: the right eye's box of the liner texture.
-std::shared_ptr<engine::Sprite> DrawThumbnail(const engine::Texture2D& liner, int index)
+std::shared_ptr<engine::Sprite> DrawThumbnail(std::shared_ptr<const engine::Texture2D> liner, int index)
 {
     constexpr int kSize = 128;
     const Vector2 eye = FaceLayout::RightEye;
     const Vector2 from(eye.x - 0.12f, eye.y - 0.10f), span(0.24f, 0.20f);
-    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
-    texture->SetName("EyeLinerThumbnail" + Numbered("", index + 1));
-    std::vector<Color> pixels(size_t(kSize * kSize));
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
+    auto texture = engine::Texture2D::Painted(
+        kSize, kSize, engine::TextureFormat::RGBA32,
+        [liner, eye, from, span](engine::Texture2D& target)
         {
-            const Vector2 p((float(x) + 0.5f) / kSize, (float(y) + 0.5f) / kSize);
-            const Vector2 uv = from + p * span;
-            // A pale disc behind the eye, so the picture reads on any backdrop.
-            const float disc = 1.f - SmoothEdge(0.46f, 0.5f, glm::length(p - Vector2(0.5f)));
-            Color color(0.98f, 0.93f, 0.92f, disc);
-            // The open eye: white almond, iris and pupil.
-            const float ex = (uv.x - eye.x) / FaceLayout::EyeHalfWidth;
-            const float opening = std::abs(ex) < 1.f ? std::pow(1.f - ex * ex, 0.65f) : 0.f;
-            const float top = eye.y + FaceLayout::EyeOpeningUp * opening,
-                        bottom = eye.y - FaceLayout::EyeOpeningDown * opening;
-            if (uv.y < top && uv.y > bottom)
-            {
-                color = Color(0.97f, 0.97f, 0.97f, 1.f);
-                const float iris = glm::length((uv - Vector2(eye.x, eye.y + 0.006f)) / Vector2(1.f, 1.f));
-                if (iris < 0.021f)
-                    color = iris < 0.009f ? Color(0.05f, 0.04f, 0.05f, 1.f) : Color(0.35f, 0.48f, 0.7f, 1.f);
-            }
-            const Color ink = liner.GetPixelBilinear(uv.x, uv.y);
-            color = Mix(color, Color(ink.r, ink.g, ink.b, 1.f), ink.a);
-            color.a = std::max(color.a * disc, ink.a);
-            pixels[size_t(y * kSize + x)] = color;
-        }
-    texture->SetPixels(pixels);
+            std::vector<Color> pixels(size_t(kSize * kSize));
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x)
+                {
+                    const Vector2 p((float(x) + 0.5f) / kSize, (float(y) + 0.5f) / kSize);
+                    const Vector2 uv = from + p * span;
+                    // A pale disc behind the eye, so the picture reads on any backdrop.
+                    const float disc = 1.f - SmoothEdge(0.46f, 0.5f, glm::length(p - Vector2(0.5f)));
+                    Color color(0.98f, 0.93f, 0.92f, disc);
+                    // The open eye: white almond, iris and pupil.
+                    const float ex = (uv.x - eye.x) / FaceLayout::EyeHalfWidth;
+                    const float opening = std::abs(ex) < 1.f ? std::pow(1.f - ex * ex, 0.65f) : 0.f;
+                    const float top = eye.y + FaceLayout::EyeOpeningUp * opening,
+                                bottom = eye.y - FaceLayout::EyeOpeningDown * opening;
+                    if (uv.y < top && uv.y > bottom)
+                    {
+                        color = Color(0.97f, 0.97f, 0.97f, 1.f);
+                        const float iris =
+                            glm::length((uv - Vector2(eye.x, eye.y + 0.006f)) / Vector2(1.f, 1.f));
+                        if (iris < 0.021f)
+                            color = iris < 0.009f ? Color(0.05f, 0.04f, 0.05f, 1.f)
+                                                  : Color(0.35f, 0.48f, 0.7f, 1.f);
+                    }
+                    const Color ink = liner->GetPixelBilinear(uv.x, uv.y);
+                    color = Mix(color, Color(ink.r, ink.g, ink.b, 1.f), ink.a);
+                    color.a = std::max(color.a * disc, ink.a);
+                    pixels[size_t(y * kSize + x)] = color;
+                }
+            target.SetPixels(pixels);
+        });
+    texture->SetName("EyeLinerThumbnail" + Numbered("", index + 1));
     texture->Apply();
     return std::make_shared<engine::Sprite>(texture, engine::Rect(0.f, 0.f, float(kSize), float(kSize)),
                                             Vector2(0.5f));
@@ -326,7 +342,7 @@ const std::vector<std::shared_ptr<engine::Sprite>>& EyeLinerThumbnails()
         std::vector<std::shared_ptr<engine::Sprite>> list;
         const Textures& liners = EyeLiners();
         for (size_t i = 0; i < liners.size(); ++i)
-            list.push_back(DrawThumbnail(*liners[i], int(i)));
+            list.push_back(DrawThumbnail(liners[i], int(i)));
         return list;
     }();
     return sprites;

@@ -15,27 +15,33 @@ namespace
 {
 std::shared_ptr<engine::Texture2D> DrawLips(const std::string& name, const Color& shade, float gloss)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    canvas.Paint(Vector2(0.f), Vector2(1.f),
-                 [&](float u, float v)
-                 {
-                     const Vector2 uv(u, v);
-                     const float cover = LipArt::LipsArea(uv.x, uv.y);
-                     if (cover <= 0.f)
-                         return Color(0.f, 0.f, 0.f, 0.f);
-                     const Vector2 face = FaceLayout::LipsToFaceUv(uv);
-                     // Darker where the lips meet, a soft highlight across the lower lip.
-                     const float line = std::exp(-std::pow((face.y - FaceLayout::Lips.y) / 0.006f, 2.f));
-                     const float highlight =
-                         gloss * EllipseFalloff((face.x - 0.5f) / 0.05f,
-                                                (face.y - (FaceLayout::Lips.y - 0.018f)) / 0.008f);
-                     const float dark = 1.f - 0.35f * line;
-                     Color color(shade.r * dark + (1.f - shade.r) * highlight,
-                                 shade.g * dark + (1.f - shade.g) * highlight,
-                                 shade.b * dark + (1.f - shade.b) * highlight, 0.95f * cover);
-                     return color;
-                 });
-    return canvas.ToTexture(name);
+    return TexturePainter::Later(
+        name, TargetShapes::kCanvasSize,
+        [=]
+        {
+            TexturePainter canvas = TargetShapes::Canvas();
+            canvas.Paint(Vector2(0.f), Vector2(1.f),
+                         [&](float u, float v)
+                         {
+                             const Vector2 uv(u, v);
+                             const float cover = LipArt::LipsArea(uv.x, uv.y);
+                             if (cover <= 0.f)
+                                 return Color(0.f, 0.f, 0.f, 0.f);
+                             const Vector2 face = FaceLayout::LipsToFaceUv(uv);
+                             // Darker where the lips meet, a soft highlight across the lower lip.
+                             const float line =
+                                 std::exp(-std::pow((face.y - FaceLayout::Lips.y) / 0.006f, 2.f));
+                             const float highlight =
+                                 gloss * EllipseFalloff((face.x - 0.5f) / 0.05f,
+                                                        (face.y - (FaceLayout::Lips.y - 0.018f)) / 0.008f);
+                             const float dark = 1.f - 0.35f * line;
+                             Color color(shade.r * dark + (1.f - shade.r) * highlight,
+                                         shade.g * dark + (1.f - shade.g) * highlight,
+                                         shade.b * dark + (1.f - shade.b) * highlight, 0.95f * cover);
+                             return color;
+                         });
+            return canvas;
+        });
 }
 } // namespace
 

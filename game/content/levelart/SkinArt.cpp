@@ -59,25 +59,31 @@ struct Clay
 
 std::shared_ptr<engine::Texture2D> DrawMask(const std::string& name, const Clay& clay, unsigned seed)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    canvas.Paint(Vector2(0.1f, 0.06f), Vector2(0.9f, 0.86f),
-                 [&](float u, float v)
-                 {
-                     const Vector2 uv(u, v);
-                     const float cover = SkinArt::FaceMaskArea(uv.x, uv.y);
-                     if (cover <= 0.f)
-                         return Color(0.f, 0.f, 0.f, 0.f);
-                     // A little grain, as clay lies unevenly.
-                     const float grain = ValueNoise(uv.x * 48.f, uv.y * 48.f, 48, seed);
-                     const float t = 0.25f * grain + 0.3f * SmoothEdge(0.92f, 1.f,
-                                                                       HashUnit(unsigned(uv.x * 256.f) + seed,
-                                                                                unsigned(uv.y * 256.f)));
-                     Color color(clay.color.r + (clay.speck.r - clay.color.r) * t,
-                                 clay.color.g + (clay.speck.g - clay.color.g) * t,
-                                 clay.color.b + (clay.speck.b - clay.color.b) * t, 0.92f * cover);
-                     return color;
-                 });
-    return canvas.ToTexture(name);
+    return TexturePainter::Later(
+        name, TargetShapes::kCanvasSize,
+        [=]
+        {
+            TexturePainter canvas = TargetShapes::Canvas();
+            canvas.Paint(Vector2(0.1f, 0.06f), Vector2(0.9f, 0.86f),
+                         [&](float u, float v)
+                         {
+                             const Vector2 uv(u, v);
+                             const float cover = SkinArt::FaceMaskArea(uv.x, uv.y);
+                             if (cover <= 0.f)
+                                 return Color(0.f, 0.f, 0.f, 0.f);
+                             // A little grain, as clay lies unevenly.
+                             const float grain = ValueNoise(uv.x * 48.f, uv.y * 48.f, 48, seed);
+                             const float t =
+                                 0.25f * grain + 0.3f * SmoothEdge(0.92f, 1.f,
+                                                                   HashUnit(unsigned(uv.x * 256.f) + seed,
+                                                                            unsigned(uv.y * 256.f)));
+                             Color color(clay.color.r + (clay.speck.r - clay.color.r) * t,
+                                         clay.color.g + (clay.speck.g - clay.color.g) * t,
+                                         clay.color.b + (clay.speck.b - clay.color.b) * t, 0.92f * cover);
+                             return color;
+                         });
+            return canvas;
+        });
 }
 
 // A tube's label: the tube's white, a band of the clay and a darker cap at the top.
@@ -117,34 +123,41 @@ const Clay kVipClays[4] = {
 
 std::shared_ptr<engine::Texture2D> DrawPimples(const std::string& name, int layout, unsigned seed, bool male)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    const int count = 6 + 2 * layout;
-    int placed = 0;
-    for (unsigned attempt = 0; placed < count && attempt < 400; ++attempt)
-    {
-        const Vector2 at(0.2f + 0.6f * HashUnit(seed, attempt * 2),
-                         0.14f + 0.64f * HashUnit(seed, attempt * 2 + 1));
-        // Well inside the mask's area, so the mask covers every spot; a man's lower face is his beard.
-        if (SkinArt::FaceMaskArea(at.x, at.y) < 1.f || SkinArt::FaceMaskArea(at.x + 0.03f, at.y) < 1.f ||
-            SkinArt::FaceMaskArea(at.x - 0.03f, at.y) < 1.f ||
-            SkinArt::FaceMaskArea(at.x, at.y + 0.03f) < 1.f ||
-            SkinArt::FaceMaskArea(at.x, at.y - 0.03f) < 1.f || (male && at.y < 0.4f))
-            continue;
-        const float radius = 0.011f + 0.008f * HashUnit(seed + 7, attempt);
-        canvas.Over(
-            Color(0.86f, 0.38f, 0.36f, 0.85f),
-            [&](float u, float v)
-            { return 1.f - SmoothEdge(0.55f, 1.5f, glm::length(Vector2(u, v) - at) / radius); },
-            at - Vector2(radius * 1.6f), at + Vector2(radius * 1.6f));
-        const Vector2 head = at + Vector2(0.f, radius * 0.15f);
-        canvas.Over(
-            Color(0.98f, 0.86f, 0.74f, 0.9f),
-            [&](float u, float v)
-            { return 1.f - SmoothEdge(0.f, 0.45f, glm::length(Vector2(u, v) - head) / radius); },
-            at - Vector2(radius), at + Vector2(radius));
-        ++placed;
-    }
-    return canvas.ToTexture(name);
+    return TexturePainter::Later(
+        name, TargetShapes::kCanvasSize,
+        [=]
+        {
+            TexturePainter canvas = TargetShapes::Canvas();
+            const int count = 6 + 2 * layout;
+            int placed = 0;
+            for (unsigned attempt = 0; placed < count && attempt < 400; ++attempt)
+            {
+                const Vector2 at(0.2f + 0.6f * HashUnit(seed, attempt * 2),
+                                 0.14f + 0.64f * HashUnit(seed, attempt * 2 + 1));
+                // Well inside the mask's area, so the mask covers every spot; a man's lower face is his
+                // beard.
+                if (SkinArt::FaceMaskArea(at.x, at.y) < 1.f ||
+                    SkinArt::FaceMaskArea(at.x + 0.03f, at.y) < 1.f ||
+                    SkinArt::FaceMaskArea(at.x - 0.03f, at.y) < 1.f ||
+                    SkinArt::FaceMaskArea(at.x, at.y + 0.03f) < 1.f ||
+                    SkinArt::FaceMaskArea(at.x, at.y - 0.03f) < 1.f || (male && at.y < 0.4f))
+                    continue;
+                const float radius = 0.011f + 0.008f * HashUnit(seed + 7, attempt);
+                canvas.Over(
+                    Color(0.86f, 0.38f, 0.36f, 0.85f),
+                    [&](float u, float v)
+                    { return 1.f - SmoothEdge(0.55f, 1.5f, glm::length(Vector2(u, v) - at) / radius); },
+                    at - Vector2(radius * 1.6f), at + Vector2(radius * 1.6f));
+                const Vector2 head = at + Vector2(0.f, radius * 0.15f);
+                canvas.Over(
+                    Color(0.98f, 0.86f, 0.74f, 0.9f),
+                    [&](float u, float v)
+                    { return 1.f - SmoothEdge(0.f, 0.45f, glm::length(Vector2(u, v) - head) / radius); },
+                    at - Vector2(radius), at + Vector2(radius));
+                ++placed;
+            }
+            return canvas;
+        });
 }
 
 // Short fine hairs growing down and out from the middle of the face.

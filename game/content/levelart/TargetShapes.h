@@ -9,9 +9,10 @@ namespace TargetShapes
 {
 // A paint target's canvas: 256 x 256 and transparent, so a target's alive pixels are exactly
 // those its shapes give some alpha.
+constexpr int kCanvasSize = 256;
 inline TexturePainter Canvas()
 {
-    return TexturePainter(256, engine::Color(0.f, 0.f, 0.f, 0.f));
+    return TexturePainter(kCanvasSize, engine::Color(0.f, 0.f, 0.f, 0.f));
 }
 
 // Positive inside the closed polygon, negative outside: the distance to its outline.

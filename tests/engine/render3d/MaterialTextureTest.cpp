@@ -125,6 +125,40 @@ TEST(Textures, PixelFormatsAndTheRawView)
     EXPECT_GT(texture.Version(), version);
 }
 
+TEST(Textures, APaintedTextureIsPaintedOnceWhenFirstReadOrWritten)
+{
+    int painted = 0;
+    const auto paint = [&painted](Texture2D& texture)
+    {
+        ++painted;
+        for (int y = 0; y < texture.Height(); ++y)
+            for (int x = 0; x < texture.Width(); ++x)
+                texture.SetPixel(x, y, x < 2 ? Color(1.f, 0.f, 0.f, 1.f) : Color(0.f, 0.f, 1.f, 1.f));
+    };
+    const auto read = Texture2D::Painted(4, 2, TextureFormat::RGBA32, paint);
+    const auto written = Texture2D::Painted(4, 2, TextureFormat::RGBA32, paint);
+    const auto viewed = Texture2D::Painted(4, 2, TextureFormat::RGBA32, paint);
+    EXPECT_EQ(read->Width(), 4);
+    EXPECT_EQ(read->Height(), 2);
+    EXPECT_EQ(read->Format(), TextureFormat::RGBA32);
+    const Texture2D copy(*read);
+    EXPECT_EQ(painted, 0) << "nothing is painted before its pixels are needed";
+
+    EXPECT_EQ(read->GetPixel(0, 1), Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(read->GetPixel(3, 0), Color(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(painted, 1);
+    written->SetPixel(0, 0, Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(painted, 2) << "a write lands on the painted pixels";
+    EXPECT_EQ(written->GetPixel(0, 0), Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(written->GetPixel(1, 0), Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(viewed->GetRawTextureData().size(), 4u * 2u * 4u);
+    EXPECT_EQ(viewed->Pixels().GetPixel32(3, 1), Color32(0, 0, 255, 255));
+    EXPECT_EQ(copy.GetPixel(3, 1), Color(0.f, 0.f, 1.f, 1.f)) << "a copy paints its own";
+    EXPECT_EQ(painted, 4);
+    read->GetPixels();
+    EXPECT_EQ(painted, 4) << "each once";
+}
+
 TEST(Textures, ReadPixelsFromTheActiveRenderTexture)
 {
     LogCapture log;
