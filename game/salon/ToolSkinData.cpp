@@ -1,5 +1,6 @@
 #include "game/salon/ToolSkinData.h"
 
+#include "engine/core/EventsRecord.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -95,6 +96,9 @@ void ToolSkinData::SetSkinActive(ToolSkin& toolSkin)
                 skin.toolSkinState = ToolSkinState::Unlocked;
     toolSkin.toolSkinState = ToolSkinState::Active;
     SavePrefsData();
+    engine::EventsRecord::Write("skin", {{"tool", ToolTypeName(toolSkin.toolType)},
+                                         {"skin", toolSkin.skinName},
+                                         {"sub_tool", toolSkin.isSubTool}});
 }
 
 std::string ToolSkinData::SkinKey(const ToolSkin& skin, int index)

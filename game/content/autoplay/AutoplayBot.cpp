@@ -15,8 +15,12 @@
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
+#include "game/dayloop/photos/GalleryController.h"
+#include "game/dayloop/photos/GalleryView.h"
 #include "game/dayloop/photos/ScreenshotHandler.h"
 #include "game/dayloop/ui/GameplayView.h"
+#include "game/salon/lobby/MainMenuRefs.h"
+#include "game/salon/lobby/MainMenuView.h"
 
 #include <cstdio>
 #include <iostream>
@@ -37,6 +41,17 @@ std::string ToolList(const nlohmann::json& tools)
     }
     return list.empty() ? "-" : list;
 }
+
+// Bit n set when the gallery's slot n holds a file.
+unsigned GalleryFiles()
+{
+    unsigned files = 0;
+    std::error_code error;
+    for (int slot = 0; slot < std::min(GameConst::MaxPics, 32); ++slot)
+        if (std::filesystem::is_regular_file(ScreenshotHandler::SlotPath(slot), error))
+            files |= 1u << slot;
+    return files;
+}
 } // namespace
 
 AutoplayBot* AutoplayBot::Start(const AutoplayOptions& options)
@@ -47,7 +62,7 @@ AutoplayBot* AutoplayBot::Start(const AutoplayOptions& options)
     bot->m_Options = options;
     bot->m_Dice = BotDice(options.seed);
     const BotWatchdog::Stored start = bot->ReadStored();
-    bot->m_Dog.Begin(start);
+    bot->m_Dog.Begin(start, GalleryFiles());
     // What the run starts from, so the record alone can be checked against the end's progress.
     engine::EventsRecord::Write("autoplay", {{"customers", options.customers},
                                              {"seed", options.seed},
@@ -119,8 +134,9 @@ void AutoplayBot::OnToolShown(ToolType tool)
     m_Phase.clear();
     ++m_ToolsShown[std::string(ToolTypeName(tool))];
     engine::EventsRecord::Write("tool_shown", {{"tool", ToolTypeName(tool)}, {"gesture", m_Player != nullptr}});
-    // The first frame of each tool kind in a window run.
-    Shot("tool-" + std::string(ToolTypeName(tool)));
+    // Each tool kind's picture in a window run, once its panel has replaced the last tool's.
+    if (!m_ShotsTaken.count("tool-" + std::string(ToolTypeName(tool))))
+        m_ToolShot = "tool-" + std::string(ToolTypeName(tool));
 }
 
 void AutoplayBot::OnProgress(ToolType, float progress, bool)
@@ -174,8 +190,12 @@ void AutoplayBot::Hear(const nlohmann::json& line)
 
 void AutoplayBot::Tap(const engine::Button& button)
 {
-    const auto corners = static_cast<const engine::RectTransform*>(button.GetTransform())->GetWorldCorners();
-    const engine::Vector2 centre((corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f);
+    // Through its canvas's camera: the help request's bubble is not on an overlay canvas.
+    TapAt(WordPlayer::ScreenCenter(*engine::RectTransform::From(button.GetTransform())));
+}
+
+void AutoplayBot::TapAt(engine::Vector2 centre)
+{
     m_Finger.Clear();
     if (m_Finger.IsDown())
         m_Finger.Release().Hold(1);
@@ -287,6 +307,7 @@ nlohmann::json AutoplayBot::EndFields() const
             {"Cash", stored.cash},
             {"Diamonds", stored.diamonds},
             {"DayCompleteTipCash", stored.jar},
+            {"gallery_saves", m_Dog.GallerySaves()},
             {"gallery_files", ScreenshotHandler::SavedPictureCount()}};
 }
 
@@ -315,19 +336,37 @@ void AutoplayBot::Update()
     {
         m_Screen = name;
         m_ScreenSince = now;
+        m_PressesOnScreen = 0;
     }
     view.screenSeconds = now - m_ScreenSince;
+    view.presses = m_PressesOnScreen;
 
-    if (name == "play" && m_Gameplay)
-        PlayTool(*m_Gameplay, now);
-    else if (screen && m_Finger.Done() && view.screenSeconds >= SettleSeconds && now - m_LastTap >= RetapSeconds)
+    if (!m_ToolShot.empty() && m_ToolOn && now - m_ToolSince >= ToolShotSeconds)
     {
-        if (const engine::Button* button = screen->choose(view, m_Dice))
+        Shot(m_ToolShot);
+        m_ToolShot.clear();
+    }
+    const bool atRest = name == "lobby" && view.screenSeconds >= SettleSeconds;
+    const bool served = m_Customers >= m_Options.customers;
+    const bool done = served && WrapUp(view, name, atRest);
+    // Once served, the wrap-up does the pressing in the lobby and the gallery.
+    const bool ownTurn = !done && !(served && (name == "lobby" || name == "gallery"));
+    if (ownTurn && name == "play" && m_Gameplay)
+        PlayTool(*m_Gameplay, now);
+    else if (ownTurn && name == "word_game")
+        m_WordHelp.Play();
+    else if (ownTurn && screen && m_Finger.Done() && view.screenSeconds >= SettleSeconds && now - m_LastTap >= RetapSeconds)
+    {
+        if (const BotPress press = screen->choose(view, m_Dice))
         {
             // The milestones as the player sees them, settled, before the first press there.
             if (name == "lobby" || name == "level_end" || name == "day_complete")
                 Shot(name);
-            Tap(*button);
+            ++m_PressesOnScreen;
+            if (press.button)
+                Tap(*press.button);
+            else
+                TapAt(*press.point);
         }
     }
     m_Finger.Feed();
@@ -335,12 +374,53 @@ void AutoplayBot::Update()
     const BotWatchdog::Stored stored = ReadStored();
     if (auto fault = m_Dog.CheckAlways(stored))
         return Finish(ExitBroken, *fault);
-    const bool atRest = name == "lobby" && view.screenSeconds >= SettleSeconds;
     if (atRest)
+    {
         if (auto fault = m_Dog.CheckAtRest(stored))
             return Finish(ExitBroken, *fault);
+        if (auto fault = m_Dog.CheckGallery(GalleryFiles()))
+            return Finish(ExitBroken, *fault);
+    }
     if (!m_Dog.Observe(now, name, LevelState(), m_ToolOn ? m_Progress : -1.f))
         return Finish(ExitStuck, "nothing moved for " + std::to_string(int(BotWatchdog::StuckSeconds)) + " s");
-    if (m_Customers >= m_Options.customers && (atRest || name == "day_complete"))
+    if (done)
         Finish(0, "done");
+}
+
+bool AutoplayBot::WrapUp(const BotView& view, const std::string& screen, bool atRest)
+{
+    // A headless run may stop on the last day complete; a window run goes on to the lobby for
+    // its day-complete and gallery pictures.
+    if (screen == "day_complete" && m_Options.shotsFolder.empty())
+        return true;
+    const double now = engine::Time::SecondsAsDouble();
+    if (!m_Finger.Done() || now - m_LastTap < RetapSeconds)
+        return false;
+    if (screen == "gallery")
+    {
+        const GalleryController* feed = view.manager->m_GalleryView->m_Refs.Get();
+        if (!feed || feed->IsLoading() || (feed->m_Loading && feed->m_Loading->ActiveInHierarchy()))
+        {
+            m_GalleryLoadedAt.reset();
+            return false;
+        }
+        // The picture is of the frame drawn last: a moment after the pictures have come in.
+        if (!m_GalleryLoadedAt)
+            m_GalleryLoadedAt = now;
+        if (view.screenSeconds < 1.0 || now - *m_GalleryLoadedAt < SettleSeconds)
+            return false;
+        Shot("gallery");
+        m_GalleryVisited = true;
+        if (const engine::Button* close = feed->m_Close.Get(); BotView::Pressable(close))
+            Tap(*close);
+        return false;
+    }
+    if (!atRest)
+        return false;
+    const MainMenuRefs* lobby = view.manager->m_MainMenuView ? view.manager->m_MainMenuView->Refs.Get() : nullptr;
+    const engine::Button* gallery = lobby ? lobby->m_GalleryButton.Get() : nullptr;
+    if (m_GalleryVisited || !BotView::Pressable(gallery))
+        return true;
+    Tap(*gallery);
+    return false;
 }

@@ -5,11 +5,13 @@
 #include "game/content/autoplay/AutoplayOptions.h"
 #include "game/content/autoplay/BotScreens.h"
 #include "game/content/autoplay/BotWatchdog.h"
+#include "game/content/autoplay/BotWordHelp.h"
 #include "game/content/stage/StagePlayer.h"
 #include "game/core/ToolType.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -36,6 +38,8 @@ public:
     // A screen settles (its opening animation) before the bot presses on it.
     static constexpr double SettleSeconds = 0.6;
     static constexpr double RetapSeconds = 1.5;
+    // A new tool's panel slides in over this long; its picture waits for it.
+    static constexpr double ToolShotSeconds = 0.8;
 
     // The bot on an object kept across scene loads.
     static AutoplayBot* Start(const AutoplayOptions& options);
@@ -71,10 +75,13 @@ private:
     void OnToolCompleted(ToolType tool);
     void PlayTool(GameplayController& gameplay, double now);
     void Tap(const engine::Button& button);
+    void TapAt(engine::Vector2 point);
     void Shot(const std::string& name);
     BotWatchdog::Stored ReadStored() const;
     std::string LevelState() const;
     void Finish(int exitCode, const std::string& why);
+    // After the last customer: true once the run may end (the gallery looked at, if it has any).
+    bool WrapUp(const BotView& view, const std::string& screen, bool atRest);
 
     AutoplayOptions m_Options;
     BotDice m_Dice{0};
@@ -83,9 +90,11 @@ private:
     engine::Ref<GameManager> m_Manager;
     engine::Ref<GameplayController> m_Gameplay;
     std::unique_ptr<StagePlayer> m_Player;
+    BotWordHelp m_WordHelp;
 
     std::string m_Screen;
     double m_ScreenSince = 0.0;
+    int m_PressesOnScreen = 0;
     double m_LastTap = -1e9;
     bool m_Finished = false;
     int m_ExitCode = 0;
@@ -107,4 +116,9 @@ private:
     std::map<std::string, int> m_ToolsShown;
     std::set<std::string> m_ShotsTaken;
     int m_ShotNumber = 0;
+    // The tool whose picture waits for its panel, if any.
+    std::string m_ToolShot;
+    // The run's customers are served: the bot looks at the gallery once, then stops.
+    bool m_GalleryVisited = false;
+    std::optional<double> m_GalleryLoadedAt;
 };

@@ -4,10 +4,20 @@
 #include "engine/object/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/autoplay/BotWordHelp.h"
+#include "game/content/review/WordPlayer.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameManager.h"
 #include "game/dayloop/GameplayController.h"
+#include "game/dayloop/loading/LoadingScene.h"
+#include "game/dayloop/photos/GalleryController.h"
+#include "game/dayloop/photos/GalleryView.h"
 #include "game/dayloop/ui/DayCompletedView.h"
 #include "game/dayloop/ui/GameplayView.h"
 #include "game/dayloop/ui/LevelEndRefs.h"
@@ -25,12 +35,22 @@
 #include "game/salon/menus/RateUsViewRefs.h"
 #include "game/salon/unlocks/ToolsUnlockRefs.h"
 #include "game/salon/unlocks/ToolsUnlockView.h"
+#include "game/salon/ToolSkin.h"
+#include "game/salon/ToolSkinView.h"
+#include "game/salon/cabinet/ToolRackPosition.h"
+#include "game/salon/cabinet/ToolSkinRackPosition.h"
+#include "game/character/camera/CameraController.h"
+#include "engine/render3d/Camera.h"
+#include "engine/core/Screen.h"
 #include "game/services/consent/GDPRDialog.h"
 #include "game/services/consent/QuorvelGDPR.h"
 #include "game/services/crosspromo/RingmoorCrossPromoViewRefs.h"
+#include "game/services/mediation/AdvertScreen.h"
 #include "game/services/mediation/LocalMediationSdk.h"
 #include "game/services/ui/RewardView.h"
 #include "game/services/ui/RewardViewRefs.h"
+#include "game/wordgame/host/WordGameTutorialView.h"
+#include "game/wordgame/host/WordGameTutorialViewRefs.h"
 
 bool BotView::Shown(const engine::Component* component)
 {
@@ -42,8 +62,27 @@ bool BotView::Pressable(const engine::Button* button)
     return Shown(button) && button->IsInteractable();
 }
 
+bool BotView::Reachable(const engine::Button* button)
+{
+    const engine::EventSystem* system = engine::EventSystem::Current();
+    if (!Pressable(button) || !system)
+        return false;
+    engine::PointerEventData pointer;
+    pointer.position = WordPlayer::ScreenCenter(*engine::RectTransform::From(button->GetTransform()));
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(pointer, hits);
+    if (hits.empty() || !hits.front().gameObject)
+        return false;
+    return hits.front().gameObject->GetTransform()->IsChildOf(button->GetTransform());
+}
+
 namespace
 {
+const engine::Button* IfReachable(const engine::Button* button)
+{
+    return BotView::Reachable(button) ? button : nullptr;
+}
+
 const engine::Button* IfPressable(const engine::Button* button)
 {
     return BotView::Pressable(button) ? button : nullptr;
@@ -64,13 +103,23 @@ bool ScreenUp(const BaseUIScreen* screen)
     return screen && screen->m_UIObject && screen->m_UIObject->GetGameObject()->ActiveInHierarchy();
 }
 
+const WordGameTutorialViewRefs* WordHelp(const BotView& view)
+{
+    const WordGameTutorialView* help = view.manager ? view.manager->m_WordGameTutorialView.Get() : nullptr;
+    return ScreenUp(help) ? help->Refs.Get() : nullptr;
+}
+
 using QuorvelStudios::Suite::GDPR::GDPRDialog;
 using QuorvelStudios::Suite::GDPR::QuorvelGDPR;
 
-// The stand-in's advert closes itself after its set time: the bot waits, as for a video.
-const engine::Button* Advert(const BotView&, BotDice&)
+// Headless the stand-in's advert closes itself after its set time: the bot waits, as for a
+// video. In a window the player closes it once its bar has filled.
+const engine::Button* Advert(const BotView& view, BotDice&)
 {
-    return nullptr;
+    const AdvertScreen* screen = view.windowed ? LocalMediationSdk::Current().Screen() : nullptr;
+    if (!screen || !screen->m_Bar || screen->m_Bar->FillAmount() < 1.f)
+        return nullptr;
+    return IfPressable(screen->m_CloseButton.Get());
 }
 
 const engine::Button* Consent(const BotView&, BotDice&)
@@ -198,6 +247,56 @@ const engine::Button* DecorationChoice(const BotView& view, BotDice& dice)
         return next;
     return IfPressable(refs->m_CloseButton.Get());
 }
+// Where a finger touches a slot of the cabinet's rack: its centre on the screen.
+std::optional<engine::Vector2> OnScreen(const engine::Component* slot, const engine::Camera* camera)
+{
+    if (!BotView::Shown(slot) || !camera)
+        return std::nullopt;
+    const engine::Vector3 point = camera->WorldToScreenPoint(slot->GetTransform()->Position());
+    if (point.z <= 0.f || point.x < 0.f || point.y < 0.f || point.x >= float(engine::Screen::Width()) ||
+        point.y >= float(engine::Screen::Height()))
+        return std::nullopt;
+    return engine::Vector2(point.x, point.y);
+}
+
+// The cabinet: on the tools rack now and then an unlocked tool's slot (a family with skins
+// opens its skin picker), on the skin picker now and then an owned skin that is not shown yet;
+// else the close (the picker's goes back to the tools, the tools' leaves the cabinet).
+BotPress CabinetChoice(const BotView& view, BotDice& dice)
+{
+    const MainMenuView* lobbyView = view.manager->m_MainMenuView.Get();
+    const engine::Button* close = IfPressable(Lobby(view)->m_ToolsCabinetCloseButton.Get());
+    if (view.screenSeconds < 2.0 || !close)
+        return nullptr;
+    const CameraController* rig = lobbyView->m_CameraController.Get();
+    const engine::Camera* camera = rig ? rig->m_SalonCamera.Get() : nullptr;
+    std::vector<engine::Vector2> choices;
+    // A player who has opened a family's skins mostly picks one there.
+    const bool skins = lobbyView->toolMenuState == MainMenuView::ToolMenuState::ToolSkins;
+    if (skins)
+    {
+        if (const ToolSkinView* picker = view.manager->m_toolSkinView.Get())
+            for (const auto* row : {&picker->toolSkinPositions, &picker->subtoolSkinPositions})
+                for (const auto& slot : *row)
+                    if (slot && slot->oToolSkin && slot->oToolSkin->toolSkinState == ToolSkinState::Unlocked)
+                        if (auto point = OnScreen(slot.Get(), camera))
+                            choices.push_back(*point);
+    }
+    else if (const ToolsUnlockView* tools = view.manager->m_ToolsUnlock.Get())
+    {
+        if (tools->trimmerRackPositions && tools->trimmerRackPositions->IsUnlocked)
+            if (auto point = OnScreen(tools->trimmerRackPositions.Get(), camera))
+                choices.push_back(*point);
+        for (const auto& slot : tools->toolsPositions)
+            if (slot && slot->IsUnlocked)
+                if (auto point = OnScreen(slot.Get(), camera))
+                    choices.push_back(*point);
+    }
+    // A look at a skin or two, then out.
+    if (!choices.empty() && view.presses < 4 && dice.Chance(skins ? 0.75 : 0.5))
+        return choices[size_t(dice.Below(int(choices.size())))];
+    return close;
+}
 } // namespace
 
 const std::vector<BotScreen>& BotScreens()
@@ -210,6 +309,24 @@ const std::vector<BotScreen>& BotScreens()
              return dialog && dialog->IsOpen() && !dialog->IsClosing();
          },
          Consent},
+        // The customer's help request for her word game: asked, then now and then accepted.
+        {"word_help",
+         [](const BotView& view) {
+             const WordGameTutorialViewRefs* refs = WordHelp(view);
+             return refs && (BotView::Pressable(refs->m_SupButton.Get()) || BotView::Pressable(refs->m_AcceptButton.Get()));
+         },
+         // Its panels fade in and out by animation: pressed only where a touch reaches them.
+         [](const BotView& view, BotDice& dice) -> const engine::Button* {
+             const WordGameTutorialViewRefs* refs = WordHelp(view);
+             if (const engine::Button* sup = IfReachable(refs->m_SupButton.Get()))
+                 return sup;
+             const engine::Button* accept = IfReachable(refs->m_AcceptButton.Get());
+             const engine::Button* decline = IfReachable(refs->m_NoThanksButton.Get());
+             return accept && (!decline || dice.Chance(0.5)) ? accept : decline;
+         }},
+        // Her tutorial on the phone: played by the bot's word player (see AutoplayBot).
+        {"word_game", [](const BotView& view) { return view.manager && BotWordHelp::Open(*view.manager); },
+         [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
         {"reward",
          [](const BotView&) {
              const RewardViewRefs* refs = engine::FindObjectOfType<RewardViewRefs>();
@@ -285,19 +402,25 @@ const std::vector<BotScreen>& BotScreens()
                     BotView::Shown(view.manager->m_GamePlayView.Get());
          },
          [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
-        // The tools cabinet (after a reveal, or opened from the lobby): looked at, then closed.
+        // The tools cabinet (after a reveal, or opened from the lobby): looked at, now and then a
+        // skin picked on its rack, then closed.
         {"cabinet",
          [](const BotView& view) {
              const MainMenuRefs* lobby = Lobby(view);
              return lobby && BotView::Shown(lobby->m_ToolsCabinetCloseButton.Get());
          },
+         CabinetChoice},
+        // The gallery of saved pictures: looked at once loaded, then closed.
+        {"gallery", [](const BotView& view) { return view.manager && ScreenUp(view.manager->m_GalleryView.Get()); },
          [](const BotView& view, BotDice&) -> const engine::Button* {
-             return view.screenSeconds >= 2.0 ? IfPressable(Lobby(view)->m_ToolsCabinetCloseButton.Get()) : nullptr;
+             const GalleryController* feed = view.manager->m_GalleryView->m_Refs.Get();
+             return feed && !feed->IsLoading() && view.screenSeconds >= 1.0 ? IfPressable(feed->m_Close.Get()) : nullptr;
          }},
+        // Under the loading canvas until the loading scene has gone.
         {"lobby",
          [](const BotView& view) {
              const MainMenuRefs* lobby = Lobby(view);
-             return lobby && (BotView::Shown(lobby->m_StartButton.Get()) || BotView::Shown(lobby->m_DC_StartButton.Get()) ||
+             return lobby && !engine::FindObjectOfType<LoadingScene>() && (BotView::Shown(lobby->m_StartButton.Get()) || BotView::Shown(lobby->m_DC_StartButton.Get()) ||
                               BotView::Shown(lobby->m_StartVIPCustomerButton.Get()));
          },
          [](const BotView& view, BotDice& dice) { return Lobby(view, dice); }},

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/math/MathTypes.h"
+
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -17,12 +20,16 @@ struct BotView
 {
     GameManager* manager = nullptr;
     bool windowed = false;
-    // Seconds the current screen has been up.
+    // Seconds the current screen has been up, and the bot's presses on it since.
     double screenSeconds = 0.0;
+    int presses = 0;
 
     static bool Shown(const engine::Component* component);
     // Shown and taking touches (itself and the canvas groups above it).
     static bool Pressable(const engine::Button* button);
+    // Pressable and the first thing a touch at its centre reaches: not faded out under a panel
+    // that an animation has put over it.
+    static bool Reachable(const engine::Button* button);
 };
 
 // The bot's choices: a seeded source of its own, so a run repeats and the game's draws stay
@@ -39,14 +46,25 @@ private:
     std::mt19937 m_Engine;
 };
 
-// One screen the bot knows: when it is up, and the button a player would press there now (none:
+// Where the finger goes: a button, or a screen point (a 3D object under the camera).
+struct BotPress
+{
+    BotPress(const engine::Button* pressed = nullptr) : button(pressed) {}
+    BotPress(engine::Vector2 at) : point(at) {}
+    explicit operator bool() const { return button || point; }
+
+    const engine::Button* button = nullptr;
+    std::optional<engine::Vector2> point;
+};
+
+// One screen the bot knows: when it is up, and where a player would press there now (nowhere:
 // wait, as for an advert that closes by itself). The table runs top to bottom, so a screen that
 // covers another comes first.
 struct BotScreen
 {
     std::string_view name;
     std::function<bool(const BotView&)> shown;
-    std::function<const engine::Button*(const BotView&, BotDice&)> choose;
+    std::function<BotPress(const BotView&, BotDice&)> choose;
 };
 
 // Every screen the bot knows, the topmost first. "play" is the HUD: its tools are played by the

@@ -1,11 +1,13 @@
 #include "game/content/autoplay/BotWatchdog.h"
 
+#include <bit>
 #include <cmath>
 
-void BotWatchdog::Begin(const Stored& start)
+void BotWatchdog::Begin(const Stored& start, unsigned galleryFiles)
 {
     *this = BotWatchdog();
     m_Start = m_Highest = start;
+    m_GalleryStart = galleryFiles;
     m_CashFromRecord = start.cash;
     m_DiamondsFromRecord = start.diamonds;
 }
@@ -36,11 +38,28 @@ void BotWatchdog::Hear(const nlohmann::json& line)
     {
         if (m_LevelOpen && !m_RecordFault)
             m_RecordFault = "level " + std::to_string(line.value("level", 0)) + " started before the previous one ended";
+        if (m_PictureDue && !m_RecordFault)
+            m_RecordFault = "the last VIP customer's picture was not saved to the gallery";
         m_LevelOpen = true;
+    }
+    else if (event == "gallery_saved")
+    {
+        // A picture is saved once per ended level, between its end and the next start.
+        if ((m_LevelOpen || !m_LevelEndedSinceSave) && !m_RecordFault)
+            m_RecordFault = "a gallery picture was saved outside a level's end";
+        const int slot = line.value("slot", -1);
+        if ((slot < 0 || slot >= 32) && !m_RecordFault)
+            m_RecordFault = "a gallery picture was saved to slot " + std::to_string(slot);
+        else if (slot >= 0 && slot < 32)
+            m_GallerySaved |= 1u << slot;
+        ++m_GallerySaves;
+        m_PictureDue = m_LevelEndedSinceSave = false;
     }
     else if (event == "level_end")
     {
         m_LevelOpen = false;
+        m_LevelEndedSinceSave = true;
+        m_PictureDue = line.value("vip", false);
         if (line.value("vip", false))
             ++m_VipServed;
         else if (!line.value("replay", false))
@@ -82,4 +101,13 @@ std::optional<std::string> BotWatchdog::CheckAtRest(const Stored& now) const
         return "stored VIP number " + std::to_string(now.vipLevel) + " but " + std::to_string(VipCustomers()) +
                " VIP customers came from " + std::to_string(m_Start.vipLevel);
     return std::nullopt;
+}
+
+std::optional<std::string> BotWatchdog::CheckGallery(unsigned galleryFiles) const
+{
+    const unsigned expected = m_GalleryStart | m_GallerySaved;
+    if (galleryFiles == expected)
+        return std::nullopt;
+    return "the gallery holds " + std::to_string(std::popcount(galleryFiles)) + " slot files but the record makes " +
+           std::to_string(std::popcount(expected));
 }

@@ -24,8 +24,9 @@ public:
         int jar = 0;
     };
 
-    // The stored values when the run began; the record's totals count from them.
-    void Begin(const Stored& start);
+    // The stored values when the run began; the record's totals count from them. `galleryFiles`
+    // has bit n set when the gallery's slot n holds a file.
+    void Begin(const Stored& start, unsigned galleryFiles = 0);
 
     // One frame of what the bot sees; returns true while things move or the wait is short.
     bool Observe(double time, const std::string& screen, const std::string& levelState, float toolProgress);
@@ -39,11 +40,15 @@ public:
     // The rules that hold between customers (the lobby): the stored level and VIP numbers equal
     // the start plus what the record says was played.
     std::optional<std::string> CheckAtRest(const Stored& now) const;
+    // Between customers: the gallery's slot files are those of the start plus the slots the
+    // record says were saved.
+    std::optional<std::string> CheckGallery(unsigned galleryFiles) const;
 
     int NormalLevelsPlayed() const { return m_NormalLevels; }
     int VipCustomers() const { return m_VipServed + m_VipSkipped; }
     int VipServed() const { return m_VipServed; }
     int VipSkipped() const { return m_VipSkipped; }
+    int GallerySaves() const { return m_GallerySaves; }
 
 private:
     Stored m_Start;
@@ -54,6 +59,12 @@ private:
     int m_VipServed = 0;
     int m_VipSkipped = 0;
     bool m_LevelOpen = false;
+    unsigned m_GalleryStart = 0;
+    unsigned m_GallerySaved = 0;
+    int m_GallerySaves = 0;
+    // A VIP customer's level has ended and her picture is not saved yet.
+    bool m_PictureDue = false;
+    bool m_LevelEndedSinceSave = false;
     std::optional<std::string> m_RecordFault;
 
     double m_StillSince = 0.0;

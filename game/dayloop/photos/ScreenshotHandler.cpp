@@ -64,7 +64,7 @@ void ScreenshotHandler::Save()
     }
     engine::PlayerPrefs::SetInt(IndexKey, (slot + 1) % std::max(GameConst::MaxPics, 1));
     ++s_Writes;
-    engine::EventsRecord::Write("gallery_saved", {{"slot", slot}});
+    engine::EventsRecord::Write("gallery_saved", {{"slot", slot}, {"file", file.filename().string()}});
 }
 
 std::filesystem::path ScreenshotHandler::SlotPath(int slot)

@@ -3,7 +3,9 @@
 #include "engine/core/EventsRecord.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/autoplay/AutoplayBot.h"
+#include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
+#include "game/salon/ToolSkinState.h"
 
 #include <fstream>
 #include <map>
@@ -102,6 +104,8 @@ TEST_F(Autoplay, AShortRunWritesEveryLineWithItsFields)
           {"cash_total", Type::number_integer}}},
         {"advert", {{"kind", Type::string}, {"result", Type::string}}},
         {"analytics", {{"name", Type::string}}},
+        // The VIP customer's picture.
+        {"gallery_saved", {{"slot", Type::number_integer}, {"file", Type::string}}},
     };
     std::map<std::string, int> counts;
     std::ifstream in(m_Events);
@@ -133,6 +137,7 @@ TEST_F(Autoplay, AShortRunWritesEveryLineWithItsFields)
     EXPECT_EQ(counts["level_start"], served);
     EXPECT_EQ(counts["tool_shown"], counts["tool_done"]);
     EXPECT_EQ(counts["end"], 0) << "the app writes the end line";
+    EXPECT_EQ(bot->EndFields()["gallery_files"], std::min(counts["gallery_saved"], GameConst::MaxPics));
     // A level start and a level complete call of the analytics per level played.
     int starts = 0, completes = 0;
     for (const auto& call : Record("analytics"))
@@ -146,5 +151,46 @@ TEST_F(Autoplay, AShortRunWritesEveryLineWithItsFields)
     }
     EXPECT_EQ(starts, served);
     EXPECT_EQ(completes, served);
+}
+
+// On the cabinet's rack the bot touches a tool's slot and then an owned skin at the points the
+// salon camera shows them, as a finger would; the skin becomes its tool's.
+TEST_F(Autoplay, InTheCabinetAnOwnedSkinIsPickedOnTheRackByTouch)
+{
+    const std::string owned = "ToolSkin_Tool1_SkinIndex1_State";
+    engine::PlayerPrefs::SetInt(owned, int(ToolSkinState::Unlocked));
+    // Tools unlocked, so the lobby has its cabinet button.
+    engine::PlayerPrefs::SetInt(GameDataController::LevelNumberKey, 8);
+    ASSERT_TRUE(Launch());
+    Tap(Lobby()->m_ToolsButton.Get());
+    AutoplayBot* bot = StartBot(1, 3);
+    // Out of the cabinet the bot goes on to the next customer.
+    ASSERT_TRUE(StepUntil([&] { return bot->Playing(); }, 60.0));
+    engine::EventsRecord::Close();
+    const auto skins = Record("skin");
+    ASSERT_EQ(skins.size(), 1u);
+    EXPECT_EQ(skins[0]["tool"], "Tool1");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(owned, 0), int(ToolSkinState::Active));
+}
+
+// After a level the customer asks for help with her word game: the bot asks and answers on the
+// panels as they fade in; the road goes on to the next customer.
+TEST_F(Autoplay, TheWordGameHelpRequestIsAnsweredByTouch)
+{
+    // The word game is switched on, as its developer panel does.
+    GameConst::IsWordEnabled = true;
+    GameConst::WordGameUnlockLevel = 1;
+    // Level 12 unlocks no tool and ends no day, so the post-level branch comes to her request.
+    engine::PlayerPrefs::SetInt(GameDataController::LevelNumberKey, 12);
+    ASSERT_TRUE(Launch());
+    AutoplayBot* bot = StartBot(2, 1);
+    const bool ended = StepUntil([&] { return bot->Finished(); }, 240.0);
+    GameConst::IsWordEnabled = false;
+    GameConst::WordGameUnlockLevel = -1;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(bot->ExitCode(), 0);
+    // This seed's answer is the no-thanks.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameSkippedKey, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameUnlockedKey, 0), 0);
 }
 } // namespace

@@ -1,0 +1,51 @@
+#include "game/content/autoplay/BotWordHelp.h"
+
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/dayloop/GameManager.h"
+#include "game/wordgame/host/WordGameTutorialView.h"
+#include "game/wordgame/host/WordGameTutorialViewRefs.h"
+#include "game/wordgame/popups/LC_PopupManager.h"
+#include "game/wordgame/tutorial/TutorialCompletePopup.h"
+#include "game/wordgame/tutorial/TutorialLetterWheel.h"
+#include "game/wordgame/ui/LC_UIController.h"
+
+namespace
+{
+bool Shown(const engine::Component* component) { return component && component->GetGameObject()->ActiveInHierarchy(); }
+
+Lexicrest::TutorialLetterWheel* Hand()
+{
+    auto* ui = engine::FindObjectOfType<Lexicrest::LC_UIController>();
+    return ui && ui->letterWheelTutorial ? ui->letterWheelTutorial->GetComponent<Lexicrest::TutorialLetterWheel>() : nullptr;
+}
+} // namespace
+
+bool BotWordHelp::Open(const GameManager& manager)
+{
+    const WordGameTutorialView* view = manager.m_WordGameTutorialView.Get();
+    const WordGameTutorialViewRefs* refs = view ? view->Refs.Get() : nullptr;
+    return refs && Shown(view->m_UIObject.Get()) && !Shown(refs->m_SupButton.Get()) && !Shown(refs->m_AcceptButton.Get()) &&
+           !Shown(refs->m_NoThanksButton.Get()) && engine::FindObjectOfType<Lexicrest::LC_UIController>();
+}
+
+void BotWordHelp::Play()
+{
+    m_Player.Feed();
+    if (m_Player.Busy())
+        return;
+    auto* popups = WrenfieldGames::LC_PopupManager::Instance();
+    auto* done = popups ? dynamic_cast<Lexicrest::TutorialCompletePopup*>(popups->GetPopupById("tutorial_complete")) : nullptr;
+    if (done && done->IsShowing())
+    {
+        if (!done->IsAnimating() && done->backButton)
+            m_Player.TapRect(*done->backButton);
+        return;
+    }
+    // The hand shows the way first; the finger follows once it has gone.
+    const Lexicrest::TutorialLetterWheel* hand = Hand();
+    if (!hand || Shown(hand->hand.Get()))
+        return;
+    m_Player.SpellNextWord();
+}
