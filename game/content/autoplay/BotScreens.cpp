@@ -309,6 +309,9 @@ const std::vector<BotScreen>& BotScreens()
              return dialog && dialog->IsOpen() && !dialog->IsClosing();
          },
          Consent},
+        // Her tutorial on the phone: played by the bot's word player (see AutoplayBot).
+        {"word_game", [](const BotView& view) { return view.manager && BotWordHelp::Open(*view.manager); },
+         [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
         // The customer's help request for her word game: asked, then now and then accepted.
         {"word_help",
          [](const BotView& view) {
@@ -324,9 +327,6 @@ const std::vector<BotScreen>& BotScreens()
              const engine::Button* decline = IfReachable(refs->m_NoThanksButton.Get());
              return accept && (!decline || dice.Chance(0.5)) ? accept : decline;
          }},
-        // Her tutorial on the phone: played by the bot's word player (see AutoplayBot).
-        {"word_game", [](const BotView& view) { return view.manager && BotWordHelp::Open(*view.manager); },
-         [](const BotView&, BotDice&) -> const engine::Button* { return nullptr; }},
         {"reward",
          [](const BotView&) {
              const RewardViewRefs* refs = engine::FindObjectOfType<RewardViewRefs>();

@@ -3,9 +3,9 @@
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dayloop/GameManager.h"
 #include "game/wordgame/host/WordGameTutorialView.h"
-#include "game/wordgame/host/WordGameTutorialViewRefs.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/tutorial/TutorialCompletePopup.h"
 #include "game/wordgame/tutorial/TutorialLetterWheel.h"
@@ -24,10 +24,10 @@ Lexicrest::TutorialLetterWheel* Hand()
 
 bool BotWordHelp::Open(const GameManager& manager)
 {
+    // The word game is made on the first acceptance and shown over the request until it closes.
     const WordGameTutorialView* view = manager.m_WordGameTutorialView.Get();
-    const WordGameTutorialViewRefs* refs = view ? view->Refs.Get() : nullptr;
-    return refs && Shown(view->m_UIObject.Get()) && !Shown(refs->m_SupButton.Get()) && !Shown(refs->m_AcceptButton.Get()) &&
-           !Shown(refs->m_NoThanksButton.Get()) && engine::FindObjectOfType<Lexicrest::LC_UIController>();
+    const auto* game = engine::FindObjectOfType<Lexicrest::LC_UIController>();
+    return view && Shown(view->m_UIObject.Get()) && game && game->GetGameObject()->ActiveInHierarchy();
 }
 
 void BotWordHelp::Play()
@@ -43,9 +43,12 @@ void BotWordHelp::Play()
             m_Player.TapRect(*done->backButton);
         return;
     }
-    // The hand shows the way first; the finger follows once it has gone.
+    // The hand shows the way first; the finger follows once it has traced and gone.
     const Lexicrest::TutorialLetterWheel* hand = Hand();
-    if (!hand || Shown(hand->hand.Get()))
+    if (!hand)
         return;
-    m_Player.SpellNextWord();
+    if (hand->IsListening() && Shown(hand->hand.Get()))
+        m_HandSeen = true;
+    if (m_HandSeen && !Shown(hand->hand.Get()))
+        m_Player.SpellNextWord();
 }

@@ -19,4 +19,5 @@ public:
 
 private:
     WordPlayer m_Player;
+    bool m_HandSeen = false;
 };

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace
@@ -174,8 +175,20 @@ TEST_F(Autoplay, InTheCabinetAnOwnedSkinIsPickedOnTheRackByTouch)
 }
 
 // After a level the customer asks for help with her word game: the bot asks and answers on the
-// panels as they fade in; the road goes on to the next customer.
-TEST_F(Autoplay, TheWordGameHelpRequestIsAnsweredByTouch)
+// panels as they fade in (they stay pressable under each other); accepted, it watches the hand
+// and spells the tutorial's words by finger and goes back to the salon. Either way the road goes
+// on to the next customer.
+struct HelpCase
+{
+    unsigned seed;
+    bool accepted;
+};
+
+class AutoplayHelp : public Autoplay, public testing::WithParamInterface<HelpCase>
+{
+};
+
+TEST_P(AutoplayHelp, TheWordGameHelpRequestIsAnsweredAndItsTutorialPlayedByTouch)
 {
     // The word game is switched on, as its developer panel does.
     GameConst::IsWordEnabled = true;
@@ -183,14 +196,22 @@ TEST_F(Autoplay, TheWordGameHelpRequestIsAnsweredByTouch)
     // Level 12 unlocks no tool and ends no day, so the post-level branch comes to her request.
     engine::PlayerPrefs::SetInt(GameDataController::LevelNumberKey, 12);
     ASSERT_TRUE(Launch());
-    AutoplayBot* bot = StartBot(2, 1);
+    AutoplayBot* bot = StartBot(2, GetParam().seed);
     const bool ended = StepUntil([&] { return bot->Finished(); }, 240.0);
     GameConst::IsWordEnabled = false;
     GameConst::WordGameUnlockLevel = -1;
     ASSERT_TRUE(ended);
     EXPECT_EQ(bot->ExitCode(), 0);
-    // This seed's answer is the no-thanks.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameSkippedKey, 0), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameUnlockedKey, 0), 0);
+    engine::EventsRecord::Close();
+    const bool accepted = GetParam().accepted;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameUnlockedKey, 0), accepted ? 1 : 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataController::WordGameSkippedKey, 0), accepted ? 0 : 1);
+    std::set<std::string> found;
+    for (const auto& word : Record("word_found"))
+        found.insert(word["word"].get<std::string>());
+    const std::set<std::string> tutorialWords = {"ART", "RAT"};
+    EXPECT_EQ(found, accepted ? tutorialWords : std::set<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, AutoplayHelp, testing::Values(HelpCase{1, false}, HelpCase{2, true}));
 } // namespace
