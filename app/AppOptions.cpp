@@ -474,8 +474,9 @@ Options:
 Autoplay (a bot plays the game by touch from start-up, a line per customer and a summary):
   --autoplay N        play until N customers have been served or turned away (headless, the
                       null renderer unless --renderer gl is given)
-  --shots DIR         with --autoplay: a PNG in DIR at each milestone (the lobby, each tool's
-                      first frame, the level end, the day complete)
+  --shots DIR         with --autoplay: a PNG in DIR at each milestone (the lobby, each tool
+                      once its panel is in, the level end, the day complete, the gallery at
+                      the end)
 
 Review aid (instead of the game; with --headless and --capture for pictures):
   --review            a customer on the salon chair
