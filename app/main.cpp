@@ -144,17 +144,15 @@ int main(int argc, char** argv)
     }
     else if (options.review)
         ReviewScene::Build(options.reviewOptions);
-    else if (options.wordHelp)
+    else if (options.wordHelp || options.wordgame)
     {
+        // Both play the word game from the game's own salon.
         RegisterGameScenes();
         engine::SceneManager::Get().LoadScene(0);
-        WordHelpReview::Build(options.wordOptions);
-        if (frames < 0)
-            frames = AppOptions::kWordGameHeadlessFrames;
-    }
-    else if (options.wordgame)
-    {
-        WordGameReview::Build(options.wordOptions);
+        if (options.wordHelp)
+            WordHelpReview::Build(options.wordOptions);
+        else
+            WordGameReview::Build(options.wordOptions);
         if (frames < 0)
             frames = AppOptions::kWordGameHeadlessFrames;
     }

@@ -35,7 +35,7 @@ protected:
     pid_t Launch(std::vector<std::string> args, const fs::path& events)
     {
         std::vector<std::string> all = {SALON_APP, "--headless", "--renderer", "null", "--data-dir", folder.string(),
-                                        "--events", events.string(), "--wordgame"};
+                                        "--events", events.string(), "--wordgame", "--pref", "WordGameUnlocked=1"};
         all.insert(all.end(), args.begin(), args.end());
         const pid_t child = ::fork();
         if (child == 0)
@@ -156,7 +156,7 @@ TEST_F(WordGameAppTest, AKillAfterTheFirstWordIsSavedLeavesThatWordOnTheRelaunch
     EXPECT_EQ(level["data"]["found_words"], json::array({firstWord}));
 
     const fs::path again = folder / "relaunched.jsonl";
-    ASSERT_EQ(Wait(Launch({"--word-level", "3", "--word-play", "0", "--frames", "60"}, again)), 0);
+    ASSERT_EQ(Wait(Launch({"--word-level", "3", "--word-play", "0"}, again)), 0);
     const std::vector<json> lines = Read(again);
     const auto start = Named(lines, "word_level_start");
     ASSERT_EQ(start.size(), 2u);

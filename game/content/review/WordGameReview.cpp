@@ -5,9 +5,14 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Find.h"
-#include "engine/render3d/Camera.h"
-#include "engine/ui/EventSystem.h"
-#include "game/wordgame/host/WordGameWrapper.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/dayloop/GameManager.h"
+#include "game/dayloop/loading/LoadingScene.h"
+#include "game/salon/lobby/MainMenuRefs.h"
+#include "game/salon/lobby/MainMenuView.h"
+#include "game/wordgame/host/AdsFreeTimerUI.h"
 #include "game/wordgame/controller/LC_GameController.h"
 #include "game/wordgame/popups/LC_PopupManager.h"
 #include "game/wordgame/popups/LevelCompletePopup.h"
@@ -28,27 +33,83 @@ int WordReviewOptions::WordCount() const
 
 WordGameReview* WordGameReview::Build(const WordReviewOptions& options)
 {
-    // The salon's place: a plain warm backdrop under the word game's own camera.
-    engine::GameObject* backdrop = engine::GameObject::Create("SalonBackdrop");
-    auto* camera = backdrop->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color(0.93f, 0.86f, 0.84f));
-    camera->SetCullingMask(0);
-    // The salon's scene has its event system; the aid stands in for it.
-    if (!engine::FindObjectOfType<engine::EventSystem>())
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    return engine::GameObject::Create("WordGameReview")->AddComponent<WordGameReview>(options);
+    engine::GameObject* object = engine::GameObject::Create("WordGameReview");
+    engine::Object::DontDestroyOnLoad(object);
+    return object->AddComponent<WordGameReview>(options);
 }
 
-void WordGameReview::Start()
+// As a player opens it: the lobby's word-game button, once the customer sits and the buttons are
+// up, tapped by the finger.
+void WordGameReview::TapLobbyButton()
 {
-    // Opened as the salon opens it: made once through the host bridge, the phone growing into
-    // the next level.
-    engine::Ref<WordGameReview> self(this);
-    WordGameWrapper::Show(this, [self] {
-        if (self)
-            self->Finish();
-    });
+    if (m_Player.AnswerConsent())
+        return;
+    const GameManager* manager = engine::FindObjectOfType<GameManager>();
+    const MainMenuView* lobby = manager ? manager->m_MainMenuView.Get() : nullptr;
+    const MainMenuRefs* refs = lobby ? lobby->Refs.Get() : nullptr;
+    engine::Button* button = refs ? refs->m_WordGameButton.Get() : nullptr;
+    const bool ready = button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable() &&
+                       refs->m_StartButton && refs->m_StartButton->GetGameObject()->ActiveInHierarchy() &&
+                       !engine::Tweens::IsTweening(button->GetTransform()) && // a moving button drops taps
+                       !engine::FindObjectOfType<LoadingScene>();             // nor under the loading cover
+    // The lobby takes a few seconds to seat its customer; a locked button never shows.
+    if (!ready)
+    {
+        m_TourStep = 0;
+        if (++m_IdleFrames > 30 * 60)
+        {
+            engine::Debug::LogError("[WordGameReview] The lobby's word-game button never showed (is WordGameUnlocked set?)");
+            Finish();
+        }
+        return;
+    }
+    // Let the buttons' entrance settle before the finger lands.
+    if (++m_TourStep < 30)
+        return;
+    m_TourStep = 0;
+    if (!m_Player.TapRect(*engine::RectTransform::From(button->GetTransform())))
+        return;
+    engine::EventsRecord::Write("word_tour", {{"step", "lobby_button"}});
+    m_IdleFrames = 0;
+    m_Phase = Phase::Opening;
+}
+
+// Back in the lobby: the badge slides in with the earned seconds and counts them down.
+void WordGameReview::WatchBadge()
+{
+    const GameManager* manager = engine::FindObjectOfType<GameManager>();
+    const MainMenuView* lobby = manager ? manager->m_MainMenuView.Get() : nullptr;
+    const MainMenuRefs* refs = lobby ? lobby->Refs.Get() : nullptr;
+    const AdsFreeTimerUI* badge = refs ? refs->adsFreeTimerUI.Get() : nullptr;
+    ++m_IdleFrames;
+    if (!badge || !badge->IsTimerShown() || !badge->timerText)
+    {
+        // Nothing earned (a replayed level): no badge to wait for.
+        if (m_IdleFrames > 30 * 3)
+            Finish();
+        return;
+    }
+    const std::string& shown = badge->timerText->GetText();
+    // Pictured once slid in (0.2 s), and again three seconds on.
+    const int slid = int(AdsFreeTimerUI::SlideSeconds * 30.f) + 2;
+    if (m_TourStep == 0)
+    {
+        m_TourStep = 1;
+        m_IdleFrames = 0;
+    }
+    else if (m_TourStep == 1 && m_IdleFrames >= slid)
+    {
+        engine::EventsRecord::Write("word_badge", {{"time", shown}});
+        WordShots::Take(m_Options.shotsDir, "lobby_badge");
+        m_TourStep = 2;
+        m_IdleFrames = 0;
+    }
+    else if (m_TourStep == 2 && m_IdleFrames >= 30 * 3)
+    {
+        engine::EventsRecord::Write("word_badge", {{"time", shown}});
+        WordShots::Take(m_Options.shotsDir, "lobby_badge_later");
+        Finish();
+    }
 }
 
 // Once the phone has opened: the asked-for level in place of the next one.
@@ -85,6 +146,16 @@ void WordGameReview::Update()
     m_Player.Feed();
     if (m_Phase == Phase::Done || m_Player.Busy())
         return;
+    if (m_Phase == Phase::Lobby)
+    {
+        TapLobbyButton();
+        return;
+    }
+    if (m_Phase == Phase::Badge)
+    {
+        WatchBadge();
+        return;
+    }
     Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance();
     auto* popups = WrenfieldGames::LC_PopupManager::Instance();
     auto* popup = popups ? dynamic_cast<Lexicrest::LevelCompletePopup*>(popups->GetPopupById("level_complete")) : nullptr;
@@ -184,7 +255,9 @@ void WordGameReview::Update()
     case Phase::Tour:
         Tour();
         return;
+    case Phase::Lobby:
     case Phase::Opening:
+    case Phase::Badge:
     case Phase::Done:
         return;
     }
@@ -209,9 +282,13 @@ void WordGameReview::Tour()
         return false;
     };
     const auto settle = [this] { return ++m_IdleFrames > 30; };
-    const auto tapNamed = [this](const char* name) {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        return object && m_Player.TapRect(*engine::RectTransform::From(object->GetTransform()));
+    // By name among the word game's own shown widgets: the salon has objects of the same names.
+    const auto tapNamed = [this, ui](const char* name) {
+        engine::GameObject* root = ui->GetTransform()->Root()->GetGameObject();
+        for (engine::RectTransform* rect : root->GetComponentsInChildren<engine::RectTransform>(false))
+            if (rect->GetGameObject()->Name() == name)
+                return m_Player.TapRect(*rect);
+        return false;
     };
     switch (m_TourStep)
     {
@@ -252,9 +329,11 @@ void WordGameReview::Tour()
             return;
         break;
     default:
-        if (ui->IsGameOpen() && !settle())
+        if (ui->IsGameOpen())
             return;
-        Finish();
+        m_Phase = Phase::Badge;
+        m_TourStep = 0;
+        m_IdleFrames = 0;
         return;
     }
     engine::EventsRecord::Write("word_tour", {{"step", m_TourStep}, {"screen", current}});

@@ -82,6 +82,8 @@ void WordHelpReview::Update()
     switch (m_Step)
     {
     case Step::Lobby:
+        if (m_Player.AnswerConsent())
+            return;
         // As the post-level branch does, over the seated customer.
         if (!refs || !lobby || !lobby->Refs || !Shown(lobby->Refs->m_StartButton.Get()))
             return;

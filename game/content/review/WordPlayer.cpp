@@ -1,5 +1,10 @@
 #include "game/content/review/WordPlayer.h"
 
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/services/consent/GDPRDialog.h"
+#include "game/services/consent/QuorvelGDPR.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -188,6 +193,19 @@ bool WordPlayer::TapRect(const engine::RectTransform& rect)
     m_Finger.Press(at).Hold(1).Release();
     m_Stroking = false;
     return true;
+}
+
+bool WordPlayer::AnswerConsent()
+{
+    using QuorvelStudios::Suite::GDPR::QuorvelGDPR;
+    const QuorvelStudios::Suite::GDPR::GDPRDialog* dialog = QuorvelGDPR::Dialog();
+    if (!dialog || !dialog->IsOpen() || dialog->IsClosing())
+        return false;
+    const engine::Button* accept = dialog->m_AcceptButton.Get();
+    if (!accept || !accept->GetGameObject()->ActiveInHierarchy() || !accept->IsInteractable() ||
+        engine::Tweens::IsTweening(accept->GetTransform()))
+        return true; // still opening: wait for it
+    return TapRect(*engine::RectTransform::From(accept->GetTransform()));
 }
 
 bool WordPlayer::TapCell(int row, int col)

@@ -46,6 +46,9 @@ public:
     bool PressPopupButton(const std::string& action);
     bool TapCell(int row, int col);
     bool TapRect(const engine::RectTransform& rect);
+    // The consent dialog a first launch opens over the salon, accepted as a player would; false
+    // when none waits for an answer.
+    bool AnswerConsent();
 
     void Feed();
     // Still touching, or letting the feedback run.
