@@ -16,6 +16,8 @@ enum class AnimationBindingType
     Transform,
     // "blendShape.<shape name>", on the 0..100 weight scale.
     SkinnedMeshRenderer,
+    // "<Kind>.<name>" of a component with AnimatedProperties: "CanvasGroup.alpha", "Graphic.color.a".
+    Component,
 };
 
 struct AnimationCurveBinding

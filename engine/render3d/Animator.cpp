@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/object/GameObject.h"
+#include "engine/render3d/AnimatedProperties.h"
 #include "engine/render3d/AnimationService.h"
 #include "engine/render3d/InstanceList.h"
 #include "engine/render3d/SkinnedMeshRenderer.h"
@@ -15,6 +16,7 @@ namespace engine
 namespace
 {
 constexpr int kBlendShapeChannel = 9;
+constexpr int kComponentChannel = 10;
 constexpr int kMaxEventLoops = 64; // a huge step does not replay a looping clip's events without end
 
 int ChannelOf(std::string_view property)
@@ -478,6 +480,28 @@ int Animator::BindProperty(const AnimationCurveBinding& binding)
         property.transformIndex = int(known - m_Transforms.begin());
         property.defaultValue = ReadChannel(*target, property.channel, known->defaultEuler);
     }
+    else if (binding.type == AnimationBindingType::Component)
+    {
+        const std::string_view full = binding.property;
+        const size_t dot = full.find('.');
+        if (dot == std::string_view::npos)
+            return -1;
+        const std::string_view kind = full.substr(0, dot), name = full.substr(dot + 1);
+        for (Component* component : target->GetGameObject()->GetComponents<Component>())
+        {
+            const auto* animated = dynamic_cast<const AnimatedProperties*>(component);
+            const int own = animated && animated->AnimatedKind() == kind ? animated->AnimatedChannel(name) : -1;
+            if (own < 0)
+                continue;
+            property.channel = kComponentChannel;
+            property.component = Ref<Component>(component);
+            property.blendShape = own;
+            property.defaultValue = animated->ReadAnimated(own);
+            break;
+        }
+        if (property.channel != kComponentChannel)
+            return -1;
+    }
     else
     {
         constexpr std::string_view prefix = "blendShape.";
@@ -497,7 +521,8 @@ int Animator::BindProperty(const AnimationCurveBinding& binding)
     {
         const BoundProperty& p = m_Properties[i];
         if (p.channel == property.channel && p.transformIndex == property.transformIndex &&
-            p.skin.RawTarget() == property.skin.RawTarget() && p.blendShape == property.blendShape)
+            p.skin.RawTarget() == property.skin.RawTarget() && p.blendShape == property.blendShape &&
+            p.component.RawTarget() == property.component.RawTarget())
             return int(i);
     }
     m_Properties.push_back(property);
@@ -619,6 +644,10 @@ void Animator::ApplyPose()
         if ((p.animated || p.wasAnimated) && p.channel == kBlendShapeChannel)
             if (SkinnedMeshRenderer* skin = p.skin.Get())
                 skin->SetBlendShapeWeight(p.blendShape, p.value);
+    for (const BoundProperty& p : m_Properties)
+        if ((p.animated || p.wasAnimated) && p.channel == kComponentChannel)
+            if (auto* animated = dynamic_cast<AnimatedProperties*>(p.component.Get()))
+                animated->WriteAnimated(p.blendShape, p.value);
 }
 
 } // namespace engine

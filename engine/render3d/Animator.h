@@ -143,10 +143,11 @@ private:
     };
     struct BoundProperty
     {
-        int transformIndex = -1; // into m_Transforms, -1 for a blend shape
-        int channel = 0;         // 0-2 position, 3-5 Euler angles, 6-8 scale, 9 blend shape
+        int transformIndex = -1; // into m_Transforms, -1 for a blend shape or a component
+        int channel = 0;         // 0-2 position, 3-5 Euler angles, 6-8 scale, 9 blend shape, 10 component
         Ref<SkinnedMeshRenderer> skin;
-        int blendShape = -1;
+        int blendShape = -1;     // or the component's own channel
+        Ref<Component> component;
         float defaultValue = 0.f;
         // Per frame
         float value = 0.f;

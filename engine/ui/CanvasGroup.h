@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render3d/AnimatedProperties.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -9,10 +10,16 @@ class GameObject;
 
 // Fades, locks and lets touches through a whole part of the tree at once. Its alpha multiplies
 // into every graphic below; groups multiply with the groups above unless one ignores them.
-class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter
+class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter, public AnimatedProperties
 {
     ENGINE_COMPONENT(CanvasGroup)
 public:
+    // Clips fade the group through "CanvasGroup.alpha".
+    std::string_view AnimatedKind() const override { return "CanvasGroup"; }
+    int AnimatedChannel(std::string_view name) const override { return name == "alpha" ? 0 : -1; }
+    float ReadAnimated(int) const override { return m_Alpha; }
+    void WriteAnimated(int, float value) override { SetAlpha(value); }
+
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha); // clamped to 0..1
     bool Interactable() const { return m_Interactable; }

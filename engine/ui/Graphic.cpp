@@ -22,6 +22,41 @@ Graphic::Graphic(const Graphic& other)
 {
 }
 
+int Graphic::AnimatedChannel(std::string_view name) const
+{
+    static constexpr std::string_view channels[] = {"color.r", "color.g", "color.b", "color.a"};
+    for (int i = 0; i < 4; ++i)
+        if (name == channels[i])
+            return i;
+    return -1;
+}
+
+namespace
+{
+float* ColorChannel(Color& color, int channel)
+{
+    float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+    return channel >= 0 && channel < 4 ? channels[channel] : nullptr;
+}
+} // namespace
+
+float Graphic::ReadAnimated(int channel) const
+{
+    Color color = m_Color;
+    const float* value = ColorChannel(color, channel);
+    return value ? *value : 0.f;
+}
+
+void Graphic::WriteAnimated(int channel, float value)
+{
+    Color color = m_Color;
+    float* target = ColorChannel(color, channel);
+    if (!target || *target == value)
+        return;
+    *target = value;
+    SetColor(color);
+}
+
 void Graphic::SetColor(const Color& color)
 {
     if (color == m_Color)

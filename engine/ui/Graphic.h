@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
+#include "engine/render3d/AnimatedProperties.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -17,11 +18,17 @@ class Texture;
 // Something a canvas draws: a colour, a mesh built in the rect's local space, and whether
 // pointers hit it. The mesh is rebuilt only after SetVerticesDirty(); derived graphics fill it
 // in OnPopulateMesh (the base fills the rect with the colour).
-class Graphic : public UIBehaviour
+class Graphic : public UIBehaviour, public AnimatedProperties
 {
 public:
     Graphic() = default;
     Graphic(const Graphic& other);
+
+    // Clips fade and tint it through "Graphic.color.r" to "Graphic.color.a".
+    std::string_view AnimatedKind() const override { return "Graphic"; }
+    int AnimatedChannel(std::string_view name) const override;
+    float ReadAnimated(int channel) const override;
+    void WriteAnimated(int channel, float value) override;
 
     const Color& GetColor() const { return m_Color; }
     virtual void SetColor(const Color& color);
