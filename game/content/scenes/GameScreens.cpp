@@ -6,6 +6,7 @@
 #include "engine/render3d/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -128,7 +129,7 @@ void BuildCrossPromoRefs(RectTransform* root, const Shapes& shapes)
 }
 
 // The help request: the "sup" bubble with its two buttons, the consent panel with her speech and
-// the answers, and the welcome panel; each panel grows in and out with its animator state.
+// the answers, and the welcome panel; each panel grows and fades in and out with its animator state.
 void BuildWordGameTutorialRefs(RectTransform* root, const Shapes& shapes)
 {
     RectTransform* refsRect = UIBuild::Stretch("WordGameTutorialViewRefs", root);
@@ -140,6 +141,7 @@ void BuildWordGameTutorialRefs(RectTransform* root, const Shapes& shapes)
         RectTransform* rect = Place(container, name, {0.5f, 0.5f}, position, size);
         UIBuild::Rounded(rect, kCream, shapes.card);
         rect->SetLocalScale(Vector3(0.f));
+        rect->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.f);
         return rect;
     };
     RectTransform* sup = panel("SupPanel", {180.f, 420.f}, {560.f, 330.f});
@@ -166,6 +168,9 @@ void BuildWordGameTutorialRefs(RectTransform* root, const Shapes& shapes)
         for (const char* axis : {"localScale.x", "localScale.y", "localScale.z"})
             clip->SetCurve(path, AnimationBindingType::Transform, axis,
                            AnimationCurve({{0.f, from}, {0.2f, to + (to - from) * 0.08f}, {0.3f, to}}));
+        // Fading in ahead of the growth, out with the shrink.
+        clip->SetCurve(path, AnimationBindingType::Component, "CanvasGroup.alpha",
+                       AnimationCurve::Linear(0.f, from, to > from ? 0.2f : 0.3f, to));
         return clip;
     };
     for (auto [open, close, path] :
