@@ -38,7 +38,7 @@ void RenderCharacterImage::PrepareMaterials()
                 material->SetFloat("_Smoothness", PictureSmoothness);
 }
 
-std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetCharacterPicture()
+engine::Camera* RenderCharacterImage::PostFraming()
 {
     engine::Camera* camera = pictureCam.Get();
     if (!camera)
@@ -48,7 +48,13 @@ std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetCharacterPicture()
         m_Background->SetActive(true);
     if (!camPos.empty())
         camera->GetTransform()->SetLocalPosition(camPos[0]);
-    return Render(*camera);
+    return camera;
+}
+
+std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetCharacterPicture()
+{
+    engine::Camera* camera = PostFraming();
+    return camera ? Render(*camera) : nullptr;
 }
 
 std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetGalleryPicture()
@@ -65,6 +71,28 @@ std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetGalleryPicture()
     if (framing < camPos.size())
         camera->GetTransform()->SetLocalPosition(camPos[framing]);
     return Render(*camera);
+}
+
+std::shared_ptr<engine::RenderTexture> RenderCharacterImage::StartLivePicture()
+{
+    engine::Camera* camera = PostFraming();
+    if (!camera)
+        return nullptr;
+    const int size = std::min(std::max(textureDimensions, 1), LivePictureSize);
+    auto target = std::make_shared<engine::RenderTexture>(size, size, 24);
+    target->SetName("LivePicture");
+    camera->SetTargetTexture(target);
+    camera->GetGameObject()->SetActive(true);
+    return target;
+}
+
+void RenderCharacterImage::StopLivePicture()
+{
+    if (engine::Camera* camera = pictureCam.Get())
+    {
+        camera->SetTargetTexture(nullptr);
+        camera->GetGameObject()->SetActive(false);
+    }
 }
 
 std::shared_ptr<engine::Texture2D> RenderCharacterImage::Render(engine::Camera& camera)

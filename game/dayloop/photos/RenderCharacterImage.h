@@ -11,6 +11,7 @@
 namespace engine
 {
 class Camera;
+class RenderTexture;
 class Texture2D;
 } // namespace engine
 
@@ -29,6 +30,10 @@ public:
     std::shared_ptr<engine::Texture2D> GetCharacterPicture();
     // Framed as the post for a female VIP customer (her gown), closer for everyone else.
     std::shared_ptr<engine::Texture2D> GetGalleryPicture();
+    // The word game's live picture: the picture camera, in the post's framing, keeps drawing the
+    // studio into one render texture (returned) until StopLivePicture.
+    std::shared_ptr<engine::RenderTexture> StartLivePicture();
+    void StopLivePicture();
 
     void RemapReferences(const engine::ReferenceRemap& remap) override;
 
@@ -39,9 +44,13 @@ public:
     // Camera local positions: 0 the post's framing, 1 the gallery's.
     std::vector<engine::Vector3> camPos;
     int textureDimensions = 1024;
+    // The live picture shows small in the word game: a smaller square keeps each frame cheap.
+    static constexpr int LivePictureSize = 512;
 
 private:
     void PrepareMaterials();
+    // The picture camera in the post's framing, the backdrop behind her; null without one.
+    engine::Camera* PostFraming();
     std::shared_ptr<engine::Texture2D> Render(engine::Camera& camera);
 
     int m_SettingsToken = 0;

@@ -151,8 +151,8 @@ void WordGameTutorialView::OnAcceptButtonClicked()
         data->SaveWordGameUnlocked(true);
     engine::Animator* pictureAnimator = PrepareLivePicture();
     std::shared_ptr<engine::Texture> texture;
-    if (RenderCharacterImage* rig = m_CharacterImageRenderer.Get(); rig && rig->pictureCam)
-        texture = rig->pictureCam->TargetTexture();
+    if (RenderCharacterImage* rig = m_CharacterImageRenderer.Get())
+        texture = rig->StartLivePicture();
     engine::Ref<engine::Animator> picture(pictureAnimator);
     TweenExt::DOInvoke(this, TutorialDelay, [this, texture, picture] {
         WordGameWrapper::ShowTutorial(
@@ -161,7 +161,12 @@ void WordGameTutorialView::OnAcceptButtonClicked()
                 SetPhoneShown(false);
                 SetOffer(3);
             },
-            [this] { TweenExt::DOInvoke(this, CloseDelay, [this] { Hide(); }); });
+            [this] {
+                // Her picture is gone with the word game: the studio stops drawing.
+                if (RenderCharacterImage* rig = m_CharacterImageRenderer.Get())
+                    rig->StopLivePicture();
+                TweenExt::DOInvoke(this, CloseDelay, [this] { Hide(); });
+            });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/Find.h"
 #include "game/content/wordgame/LexicrestPrefab.h"
 #include "game/dayloop/GameManager.h"
+#include "game/dayloop/ui/CashAnimation.h"
 #include "game/salon/lobby/MainMenuView.h"
 #include "game/services/ads/QuorvelKitAds.h"
 #include "game/wordgame/LC_AdsEvents.h"
@@ -52,6 +53,15 @@ void ListenToTheHubs()
         [](const std::string& step) { engine::EventsRecord::Write("word_analytics", {{"funnel", step}}); });
 }
 
+// The word game fills the screen of the phone, which fills the view: the salon's cash and diamond
+// counters sit on the salon's interface, drawn over every camera, so they go while it is open.
+// Only the top overlay (the no-video message) stays above it.
+void ShowHostCounters(bool shown)
+{
+    if (GameManager* manager = Manager(); manager && manager->m_CashAnimation)
+        manager->m_CashAnimation->GetGameObject()->SetActive(shown);
+}
+
 engine::Routine CreateThen(std::function<void()> onComplete)
 {
     LexicrestPrefab::Instantiate();
@@ -69,7 +79,10 @@ void WordGameWrapper::Show(engine::Behaviour* mono, std::function<void()> onHide
         manager->HideCrossPromo();
     CheckForWordGame(mono, [onHide = std::move(onHide)] {
         if (Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance())
+        {
+            ShowHostCounters(false);
             game->ShowGame([onHide] { OnHide(onHide); });
+        }
     });
 }
 
@@ -83,7 +96,10 @@ void WordGameWrapper::ShowTutorial(engine::Behaviour* mono, std::shared_ptr<engi
     CheckForWordGame(mono, [texture = std::move(texture), keep, onHidePhone = std::move(onHidePhone),
                             onHide = std::move(onHide)] {
         if (Lexicrest::LC_GameController* game = Lexicrest::LC_GameController::Instance())
+        {
+            ShowHostCounters(false);
             game->ShowTutorialGame(texture, keep.Get(), onHidePhone, [onHide] { OnHide(onHide); });
+        }
     });
 }
 
@@ -107,6 +123,7 @@ void WordGameWrapper::LoadWordGame(engine::Behaviour* mono, std::function<void()
 
 void WordGameWrapper::OnHide(const std::function<void()>& callback)
 {
+    ShowHostCounters(true);
     if (GameManager* manager = Manager())
         manager->ShowCrossPromo("OnHide WordGameWrapper");
     if (callback)

@@ -4,6 +4,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include "engine/render3d/Animator.h"
+#include "engine/render3d/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "game/dayloop/ui/CashAnimation.h"
+#include "game/wordgame/phone/LivePictureUI.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterControls.h"
 #include "game/core/GameConst.h"
@@ -50,10 +55,14 @@ TEST_F(BridgeTest, TheFirstOpeningMakesTheWordGameAndShowsItTwoFramesLaterALater
     EXPECT_NE(screens->CurrentScreenId(), "phone");
     TestWorld().Step();
     EXPECT_EQ(screens->CurrentScreenId(), "phone"); // opening
+    // The salon's counters would draw over the phone's screen: they go while it is open.
+    engine::GameObject* counters = Manager()->m_CashAnimation->GetGameObject();
+    EXPECT_FALSE(counters->ActiveSelf());
     Seconds(1.5f);
     game->HideGame();
     game->HideGame(); // a second close of the same opening calls nothing
     EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(counters->ActiveSelf());
     Seconds(1.f);
 
     WordGameWrapper::Show(Manager(), [&] { ++hidden; });
@@ -74,13 +83,21 @@ TEST_F(BridgeTest, TheHelpRequestRunsItsPanelsAndHerOfferAndAcceptingUnlocksBefo
     EXPECT_TRUE(Panel("Idle"));
     Seconds(0.2f);
     EXPECT_TRUE(Panel(WordGameTutorialView::OpenSupState));
+    // The bubble fades in as it grows, and out as it shrinks.
+    const auto* supPanel = Refs().m_SupButton->GetTransform()->Parent()->GetGameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(supPanel, nullptr);
+    EXPECT_GT(supPanel->Alpha(), 0.f);
+    EXPECT_LT(supPanel->Alpha(), 1.f);
     Seconds(0.5f);
+    EXPECT_FLOAT_EQ(supPanel->Alpha(), 1.f);
     Tap(Refs().m_SupButton.Get());
     TestWorld().Step();
     EXPECT_EQ(Offer(), 1);
     EXPECT_TRUE(Panel(WordGameTutorialView::CloseSupState));
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(supPanel->Alpha(), 0.f);
     EXPECT_EQ(Refs().m_SpeechBubbleText->GetText(), WordGameTutorialView::HelpText);
-    Seconds(0.6f);
+    Seconds(0.2f);
     EXPECT_FALSE(Panel(WordGameTutorialView::OpenConsentState));
     Seconds(0.15f);
     EXPECT_TRUE(Panel(WordGameTutorialView::OpenConsentState));
@@ -102,6 +119,11 @@ TEST_F(BridgeTest, TheHelpRequestRunsItsPanelsAndHerOfferAndAcceptingUnlocksBefo
     EXPECT_EQ(copy->LocalScale(), GameConst::CurrentCharacter->pictureScale * 1.3f);
     auto* hub = copy->GetGameObject()->GetComponentInChildren<CharacterControls>(true);
     ASSERT_NE(hub, nullptr);
+    // The picture is live: the studio's camera draws into the texture the word game shows.
+    engine::Camera& camera = *View().m_CharacterImageRenderer->pictureCam;
+    ASSERT_TRUE(camera.GetGameObject()->ActiveSelf());
+    ASSERT_NE(camera.TargetTexture(), nullptr);
+    EXPECT_EQ(LC_GameController::Instance()->livePictureUI->image->GetTexture(), camera.TargetTexture());
 
     Seconds(1.2f); // she lets go of her phone as the word game takes it
     EXPECT_FALSE(GameConst::CurrentCharacter->PhoneObject->ActiveSelf());
@@ -113,6 +135,8 @@ TEST_F(BridgeTest, TheHelpRequestRunsItsPanelsAndHerOfferAndAcceptingUnlocksBefo
     EXPECT_FALSE(closed);
     Seconds(0.1f);
     EXPECT_TRUE(closed);
+    EXPECT_FALSE(camera.GetGameObject()->ActiveSelf()); // no picture, no drawing
+    EXPECT_EQ(camera.TargetTexture(), nullptr);
 }
 
 TEST_F(BridgeTest, DecliningMarksOnlyTheSkip)
