@@ -137,7 +137,8 @@ GameplayController* BuildGameplay(engine::Transform* root, const SalonSet::Parts
     // The copies face the studio's cameras, the backdrop behind them.
     portraits->characterContainer->SetLocalRotation(engine::QuaternionMath::Euler(0.f, 180.f, 0.f));
     // Head and shoulders for the post (and a VIP lady's gown in the gallery); the face for the gallery.
-    portraits->camPos = {Vector3(0.f, 4.9f, -7.f), Vector3(0.f, 5.3f, -5.f)};
+    // The word game's live picture: her copy stands 1.3 times as tall, so the camera rises to her face.
+    portraits->camPos = {Vector3(0.f, 4.9f, -7.f), Vector3(0.f, 5.3f, -5.f), Vector3(0.f, 6.1f, -6.f)};
     const auto studioCamera = [&](const char* name) {
         GameObject* holder = Child(studio->GetTransform(), name, portraits->camPos[0]);
         auto* camera = holder->AddComponent<engine::Camera>();

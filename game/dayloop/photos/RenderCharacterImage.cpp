@@ -38,7 +38,7 @@ void RenderCharacterImage::PrepareMaterials()
                 material->SetFloat("_Smoothness", PictureSmoothness);
 }
 
-engine::Camera* RenderCharacterImage::PostFraming()
+engine::Camera* RenderCharacterImage::PictureFraming(size_t framing)
 {
     engine::Camera* camera = pictureCam.Get();
     if (!camera)
@@ -47,13 +47,13 @@ engine::Camera* RenderCharacterImage::PostFraming()
     if (m_Background)
         m_Background->SetActive(true);
     if (!camPos.empty())
-        camera->GetTransform()->SetLocalPosition(camPos[0]);
+        camera->GetTransform()->SetLocalPosition(camPos[framing < camPos.size() ? framing : 0]);
     return camera;
 }
 
 std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetCharacterPicture()
 {
-    engine::Camera* camera = PostFraming();
+    engine::Camera* camera = PictureFraming(0);
     return camera ? Render(*camera) : nullptr;
 }
 
@@ -75,7 +75,7 @@ std::shared_ptr<engine::Texture2D> RenderCharacterImage::GetGalleryPicture()
 
 std::shared_ptr<engine::RenderTexture> RenderCharacterImage::StartLivePicture()
 {
-    engine::Camera* camera = PostFraming();
+    engine::Camera* camera = PictureFraming(2);
     if (!camera)
         return nullptr;
     const int size = std::min(std::max(textureDimensions, 1), LivePictureSize);

@@ -30,7 +30,7 @@ public:
     std::shared_ptr<engine::Texture2D> GetCharacterPicture();
     // Framed as the post for a female VIP customer (her gown), closer for everyone else.
     std::shared_ptr<engine::Texture2D> GetGalleryPicture();
-    // The word game's live picture: the picture camera, in the post's framing, keeps drawing the
+    // The word game's live picture: the picture camera, in its own framing, keeps drawing the
     // studio into one render texture (returned) until StopLivePicture.
     std::shared_ptr<engine::RenderTexture> StartLivePicture();
     void StopLivePicture();
@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::Camera> galleryCam;
     engine::Ref<engine::GameObject> m_Background;
     engine::Ref<engine::Transform> characterContainer;
-    // Camera local positions: 0 the post's framing, 1 the gallery's.
+    // Camera local positions: 0 the post's framing, 1 the gallery's, 2 the word game's live picture.
     std::vector<engine::Vector3> camPos;
     int textureDimensions = 1024;
     // The live picture shows small in the word game: a smaller square keeps each frame cheap.
@@ -49,8 +49,9 @@ public:
 
 private:
     void PrepareMaterials();
-    // The picture camera in the post's framing, the backdrop behind her; null without one.
-    engine::Camera* PostFraming();
+    // The picture camera at camPos[framing] (the post's when there is none), the backdrop behind
+    // her; null without a camera.
+    engine::Camera* PictureFraming(size_t framing);
     std::shared_ptr<engine::Texture2D> Render(engine::Camera& camera);
 
     int m_SettingsToken = 0;
