@@ -85,6 +85,8 @@ RecordCounts ReadRecord(const std::filesystem::path& file, double cooldownSecond
             cashChanges += IntField(line, "cash");
         else if (kind == "gallery_saved")
             ++savedPictures;
+        else if (kind == "screen")
+            ++counts.screens[line.value("name", "?")];
         else if (kind == "advert" && line.value("kind", "") == "interstitial")
         {
             const std::string result = line.value("result", "");
@@ -173,6 +175,10 @@ void PrintCounts(std::ostream& out, const RecordCounts& counts)
     for (const char* kind : {"stuck", "invariant", "day_complete", "unlock", "gift", "accessory", "replay", "upgrade",
                              "gallery_saved", "payout", "spend"})
         out << kind << ' ' << counts.Count(kind) << (std::string(kind) == "spend" ? "\n" : ", ");
+    out << "screens seen:";
+    for (const auto& [screen, times] : counts.screens)
+        out << ' ' << screen << 'x' << times;
+    out << '\n';
     out << "interstitials " << counts.interstitials << ", shortest gap " << counts.shortestInterstitialGap
         << " s; adverts " << counts.Count("advert") << " lines; analytics " << counts.Count("analytics")
         << " calls (level_start " << counts.analyticsLevelStarts << ", level_complete " << counts.analyticsLevelCompletes

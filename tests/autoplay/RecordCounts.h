@@ -21,6 +21,7 @@ struct RecordCounts
     int toolsByNext = 0;
     std::map<std::string, int> toolShown; // by tool name, every kind listed (0 when never shown)
     std::map<std::string, int> kinds;     // lines of each event kind
+    std::map<std::string, int> screens;   // times each screen came up
     int interstitials = 0;
     double shortestInterstitialGap = -1.0; // from one's close to the next one's display; -1: none
     int analyticsLevelStarts = 0;

@@ -337,6 +337,8 @@ void AutoplayBot::Update()
         m_Screen = name;
         m_ScreenSince = now;
         m_PressesOnScreen = 0;
+        // Which screens the run went through (the rating prompt, the levels menu...), in order.
+        engine::EventsRecord::Write("screen", {{"name", name}});
     }
     view.screenSeconds = now - m_ScreenSince;
     view.presses = m_PressesOnScreen;
