@@ -1,6 +1,7 @@
 #include "../../dayloop/GameFixture.h"
 
 #include "engine/core/EventsRecord.h"
+#include "engine/log/Debug.h"
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include "engine/render3d/Animator.h"
@@ -8,9 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "game/dayloop/ui/CashAnimation.h"
+#include "game/services/mediation/AdvertScreen.h"
+#include "engine/ui/Button.h"
 #include "game/wordgame/phone/LivePictureUI.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterControls.h"
+#include "game/character/face/CharacterEyesControls.h"
+#include "game/character/face/CharacterFaceSkin.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/photos/RenderCharacterImage.h"
@@ -119,6 +124,13 @@ TEST_F(BridgeTest, TheHelpRequestRunsItsPanelsAndHerOfferAndAcceptingUnlocksBefo
     EXPECT_EQ(copy->LocalScale(), GameConst::CurrentCharacter->pictureScale * 1.3f);
     auto* hub = copy->GetGameObject()->GetComponentInChildren<CharacterControls>(true);
     ASSERT_NE(hub, nullptr);
+    // Eyes held open, no guide over them, and a smile on the way.
+    ASSERT_TRUE(hub->m_Eyes && hub->m_Face);
+    EXPECT_FLOAT_EQ(hub->m_Eyes->eyeLid, 1.f);
+    EXPECT_FALSE(hub->m_Eyes->BlinkSequence.IsActive());
+    for (engine::GameObject* guide : {hub->EyelinerGuide.Get(), hub->EyemakeupGuide.Get()})
+        EXPECT_TRUE(!guide || !guide->ActiveSelf()) << guide->Name();
+    EXPECT_TRUE(hub->m_Face->tempSmileSequence.IsActive());
     // The picture is live: the studio's camera draws into the texture the word game shows.
     engine::Camera& camera = *View().m_CharacterImageRenderer->pictureCam;
     ASSERT_TRUE(camera.GetGameObject()->ActiveSelf());
@@ -135,6 +147,7 @@ TEST_F(BridgeTest, TheHelpRequestRunsItsPanelsAndHerOfferAndAcceptingUnlocksBefo
     EXPECT_FALSE(closed);
     Seconds(0.1f);
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(Manager()->m_MainMenuView->WordGameUnlocked()); // the game manager took the close
     EXPECT_FALSE(camera.GetGameObject()->ActiveSelf()); // no picture, no drawing
     EXPECT_EQ(camera.TargetTexture(), nullptr);
 }
@@ -151,8 +164,20 @@ TEST_F(BridgeTest, DecliningMarksOnlyTheSkip)
     EXPECT_TRUE(data.WordGameSkipped());
     EXPECT_FALSE(data.WordGameUnlocked());
     EXPECT_TRUE(Panel(WordGameTutorialView::CloseConsentState));
+    EXPECT_FALSE(Refs().m_UiAnimator->IsInTransition(0)); // declining cuts straight to it
     Seconds(0.4f);
     EXPECT_EQ(engine::FindObjectOfType<LC_GameController>(), nullptr);
+}
+
+TEST_F(BridgeTest, ACustomerWithoutAPhoneIsAskedWithoutOneAndAWarning)
+{
+    engine::Object::DestroyImmediate(GameConst::CurrentCharacter->PhoneObject.Get());
+    engine::LogCapture log;
+    Manager()->StartWordGameTutorial();
+    EXPECT_TRUE(log.Contains("no phone prop"));
+    EXPECT_EQ(Offer(), 0);
+    Seconds(1.6f);
+    EXPECT_TRUE(Panel(WordGameTutorialView::OpenSupState));
 }
 
 class BadgeTest : public GameFixture

@@ -8,6 +8,9 @@
 #include "game/wordgame/lists/LevelPreviewText.h"
 #include "game/wordgame/lists/ListItems.h"
 #include "game/wordgame/phone/PhoneTransitionUI.h"
+#include "game/wordgame/ui/BackgroundUI.h"
+#include "game/wordgame/ui/ScaleToFit.h"
+#include "engine/ui/Image.h"
 #include "game/wordgame/ui/LC_UIController.h"
 #include "game/wordgame/ui/UIAnimation.h"
 
@@ -233,6 +236,61 @@ TEST_F(ShellTest, APreviewLaysItsLettersOnACircleSizedByItsLetterCount)
         EXPECT_LT(quad[0].position.x, quad[1].position.x);
         EXPECT_GT(quad[0].position.y, quad[3].position.y);
     }
+}
+
+TEST_F(ShellTest, ScaleToFitShrinksIntoItsParentAndThePatternDriftsAtAFifthOfItsWidthASecond)
+{
+    engine::GameObject* parent = engine::GameObject::Create<engine::RectTransform>("Room");
+    engine::RectTransform::From(parent->GetTransform())->SetSizeDelta({200.f, 100.f});
+    engine::GameObject* child = engine::GameObject::Create<engine::RectTransform>("Fits", parent->GetTransform());
+    child->AddComponent<Lexicrest::ScaleToFit>();
+    auto* rect = engine::RectTransform::From(child->GetTransform());
+    struct Case
+    {
+        engine::Vector2 size;
+        float scale;
+    };
+    for (const Case& c : {Case{{100.f, 50.f}, 1.f}, Case{{400.f, 50.f}, 0.5f}, Case{{100.f, 400.f}, 0.25f},
+                          Case{{800.f, 200.f}, 0.25f}})
+    {
+        rect->SetSizeDelta(c.size); // a size change fits it again
+        EXPECT_FLOAT_EQ(rect->LocalScale().x, c.scale) << c.size.x << " x " << c.size.y;
+        EXPECT_FLOAT_EQ(rect->LocalScale().y, c.scale) << c.size.x << " x " << c.size.y;
+        EXPECT_FLOAT_EQ(rect->LocalScale().z, 1.f);
+    }
+    // Without a parent rectangle nothing changes.
+    engine::GameObject* alone = engine::GameObject::Create<engine::RectTransform>("Alone");
+    engine::RectTransform::From(alone->GetTransform())->SetSizeDelta({900.f, 900.f});
+    alone->AddComponent<Lexicrest::ScaleToFit>();
+    engine::RectTransform::From(alone->GetTransform())->SetSizeDelta({1000.f, 900.f});
+    EXPECT_EQ(alone->GetTransform()->LocalScale(), engine::Vector3(1.f, 1.f, 1.f));
+
+    // A 600 wide backdrop: a tile at x 0 drifts 420 to x -420 in 14 s, then re-enters at 540.
+    engine::GameObject* backdrop = engine::GameObject::Create<engine::RectTransform>("Backdrop");
+    backdrop->SetActive(false);
+    auto* container = engine::RectTransform::From(
+        engine::GameObject::Create<engine::RectTransform>("Pattern", backdrop->GetTransform())->GetTransform());
+    container->SetSizeDelta({600.f, 300.f});
+    engine::GameObject* tile = engine::GameObject::Create<engine::RectTransform>("Tile", container->GetTransform());
+    tile->AddComponent<engine::Image>();
+    auto* tileRect = engine::RectTransform::From(tile->GetTransform());
+    tileRect->SetAnchoredPosition({0.f, 30.f});
+    auto* background = backdrop->AddComponent<Lexicrest::BackgroundUI>();
+    background->patternContainer = container;
+    background->ApplyTheme(nullptr); // no theme: ignored
+    backdrop->SetActive(true);
+    world.StepSeconds(7.f);
+    EXPECT_NEAR(tileRect->AnchoredPosition().x, -210.f, 2.f);
+    EXPECT_FLOAT_EQ(tileRect->AnchoredPosition().y, 30.f);
+    world.StepSeconds(7.05f);
+    // Back at the right edge, it now crosses 960 in 32 s.
+    EXPECT_NEAR(tileRect->AnchoredPosition().x, 540.f - 0.05f * 30.f, 2.f);
+    world.StepSeconds(16.f);
+    EXPECT_NEAR(tileRect->AnchoredPosition().x, 540.f - 16.05f * 30.f, 2.f);
+    // Enabled again, it starts over from its place.
+    backdrop->SetActive(false);
+    backdrop->SetActive(true);
+    EXPECT_EQ(tileRect->AnchoredPosition(), engine::Vector2(0.f, 30.f));
 }
 
 } // namespace
