@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventsRecord.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Platform.h"
@@ -120,7 +121,12 @@ int main(int argc, char** argv)
         HapticFeedback::SetBackend(SdlHapticBackend::Open()); // null without a rumble device
     }
     else
+    {
         platform.StartHeadless(!options.nullRenderer);
+        // Headless frames are of a fixed length: with every background result taken on the frame
+        // that asks for it, a seeded run repeats frame for frame on any machine.
+        engine::JobSystem::SetCompleteOnPoll(true);
+    }
     if (!options.eventsFile.empty() && !engine::EventsRecord::Open(options.eventsFile))
     {
         std::cerr << "salon: cannot write the events file " << options.eventsFile << '\n';

@@ -12,7 +12,14 @@ namespace
 constexpr int kSpinLooks = 200;
 }
 
-bool JobHandle::IsCompleted() const { return !m_State || m_State->IsDone(); }
+bool JobHandle::IsCompleted() const
+{
+    if (!m_State)
+        return true;
+    if (JobSystem::CompletesOnPoll())
+        Complete();
+    return m_State->IsDone();
+}
 
 void JobHandle::Complete() const
 {

@@ -13,7 +13,8 @@ public:
     JobHandle() = default;
     explicit JobHandle(std::shared_ptr<JobState> state) : m_State(std::move(state)) {}
 
-    // Non-blocking: the job and everything it depended on has finished.
+    // The job and everything it depended on has finished. Non-blocking, unless
+    // JobSystem::SetCompleteOnPoll is on: then it finishes the job first.
     bool IsCompleted() const;
     // Blocks until the job has finished; the calling thread runs queued jobs meanwhile.
     void Complete() const;

@@ -18,6 +18,7 @@ namespace engine
 namespace
 {
 constexpr int kBatchesPerRunner = 128;
+std::atomic<bool> g_CompleteOnPoll{false};
 
 class WorkerPool
 {
@@ -138,7 +139,8 @@ JobHandle JobSystem::Schedule(std::function<void()> work, const JobHandle& depen
         RunGuarded(work);
         state->FinishPart();
     };
-    if (dependency.IsCompleted())
+    // A dependency is looked at, not waited for, whatever the poll setting.
+    if (!dependency.State() || dependency.State()->IsDone())
         Pool().Push(std::move(task));
     else
         dependency.State()->WhenDone([task = std::move(task)]() mutable { Pool().Push(std::move(task)); });
@@ -181,7 +183,7 @@ JobHandle JobSystem::ScheduleBatches(int length, int batchSize, std::function<vo
             });
         Pool().PushMany(tasks);
     };
-    if (dependency.IsCompleted())
+    if (!dependency.State() || dependency.State()->IsDone())
         enqueue();
     else
         dependency.State()->WhenDone(std::move(enqueue));
@@ -189,6 +191,10 @@ JobHandle JobSystem::ScheduleBatches(int length, int batchSize, std::function<vo
 }
 
 int JobSystem::WorkerCount() { return Pool().Count(); }
+
+void JobSystem::SetCompleteOnPoll(bool on) { g_CompleteOnPoll.store(on, std::memory_order_relaxed); }
+
+bool JobSystem::CompletesOnPoll() { return g_CompleteOnPoll.load(std::memory_order_relaxed); }
 
 bool JobSystem::RunOneQueued() { return Pool().TryRunOne(); }
 

@@ -30,6 +30,13 @@ public:
 
     static int WorkerCount();
 
+    // When on, a job asked `JobHandle::IsCompleted` is finished there and then (the caller helps
+    // with it) instead of whenever the workers get to it. A run of fixed frame times then sees
+    // every result on the same frame whatever the machine's load, so a seeded headless run
+    // repeats frame for frame. Off by default: a windowed game polls without waiting.
+    static void SetCompleteOnPoll(bool on);
+    static bool CompletesOnPoll();
+
     // Runs one queued work item on the calling thread; false when none is queued.
     static bool RunOneQueued();
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
@@ -63,6 +64,30 @@ TEST(JobSystem, DependentJobWaitsForItsDependency)
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_EQ(log.order, (std::vector<char>{'a', 'b'}));
+}
+
+TEST(JobSystem, CompletingOnPollFinishesAPolledJobButSchedulingNeverWaits)
+{
+    struct PollSetting
+    {
+        PollSetting() { JobSystem::SetCompleteOnPoll(true); }
+        ~PollSetting() { JobSystem::SetCompleteOnPoll(false); }
+    } on;
+    // Scheduling behind a blocked job returns at once: only a poll waits.
+    Gate gate;
+    std::atomic<int> done{0};
+    JobHandle blocked = JobSystem::Schedule([&] { gate.Wait(); });
+    JobHandle behind = JobSystem::Schedule([&] { ++done; }, blocked);
+    EXPECT_EQ(done.load(), 0);
+    gate.open = true;
+    // A slow job is finished by the first poll, however busy the workers are.
+    JobHandle slow = JobSystem::Schedule([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        done += 10;
+    });
+    EXPECT_TRUE(slow.IsCompleted());
+    EXPECT_TRUE(behind.IsCompleted());
+    EXPECT_EQ(done.load(), 11);
 }
 
 TEST(JobSystem, CombinedDependenciesWaitForEveryInput)
