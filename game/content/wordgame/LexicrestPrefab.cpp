@@ -265,17 +265,17 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     BuildTopBar(screen, ui, coins);
 
     Lexicrest::WordBoardCell* cell = BuildCellTemplate(templates);
-    RectTransform* boardArea = Rect("Board", screen, {0.f, 360.f}, {1000.f, 820.f});
+    RectTransform* boardArea = Rect("Board", screen, {0.f, 435.f}, {1000.f, 670.f});
     parts.grid = Add<Lexicrest::WordBoardGrid>(boardArea);
     parts.grid->wordBoardCellTemplate = cell;
     parts.grid->animationCurve = engine::AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    RectTransform* listArea = Rect("ListBoard", screen, {0.f, 360.f}, {1000.f, 820.f});
+    RectTransform* listArea = Rect("ListBoard", screen, {0.f, 435.f}, {1000.f, 670.f});
     parts.list = Add<Lexicrest::WordBoardList>(listArea);
     parts.list->wordBoardCellTemplate = cell;
     parts.list->animationCurve = parts.grid->animationCurve;
 
     // The box that shows the chain being spelled.
-    RectTransform* box = Rect("SelectedLetters", screen, {0.f, -140.f}, {440.f, 100.f});
+    RectTransform* box = Rect("SelectedLetters", screen, {0.f, 5.f}, {440.f, 100.f});
     parts.selected = Add<Lexicrest::SelectedLetters>(box);
     RectTransform* container = Stretch("Container", box);
     Add<engine::CanvasGroup>(container)->SetBlocksRaycasts(false);
@@ -284,8 +284,9 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     parts.selected->selectedLettersText = TextOn(Stretch("Text", container), "", 72, Color::white);
     container->GetGameObject()->GetComponent<engine::CanvasGroup>()->SetAlpha(0.f);
 
-    // The wheel: disc, line, letters; its size follows the letter count.
-    RectTransform* wheelRect = Rect("LetterWheel", screen, {0.f, -565.f}, {600.f, 600.f});
+    // The wheel: disc, line, letters; its size follows the letter count. It and the buttons round
+    // it sit above the bottom 150 units, where the advert banner takes every touch.
+    RectTransform* wheelRect = Rect("LetterWheel", screen, {0.f, -420.f}, {600.f, 600.f});
     parts.wheel = Add<Lexicrest::LetterWheel>(wheelRect);
     // The disc reaches past the ring the letters sit on.
     RectTransform* disc = Stretch("Disc", wheelRect);
@@ -309,7 +310,7 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     parts.livePicture = BuildLivePicture(screen, {400.f, 830.f}, 220.f);
 
     // The extra-words counter, left of the box.
-    RectTransform* extra = Rect("ExtraWords", screen, {-420.f, -220.f}, {130.f, 130.f});
+    RectTransform* extra = Rect("ExtraWords", screen, {-420.f, -75.f}, {130.f, 130.f});
     parts.extraWords = Add<Lexicrest::ExtraWords>(extra);
     ImageOn(extra, WordGameIcons::Disc(), Color(1.f, 1.f, 1.f, 0.9f));
     ImageOn(Rect("Icon", extra, {0.f, 8.f}, {86.f, 86.f}), WordGameIcons::Book(), kInk);
@@ -318,7 +319,7 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     parts.extraWords->extraWordsText = TextOn(Stretch("Count", badge), "0", 34, Color::white);
 
     // The chosen-cell overlay shows while the player picks a cell.
-    RectTransform* overlay = Rect("HintSelectOverlay", screen, {0.f, -620.f}, {1080.f, 680.f});
+    RectTransform* overlay = Rect("HintSelectOverlay", screen, {0.f, -475.f}, {1080.f, 680.f});
     ImageOn(overlay, nullptr, Color(0.f, 0.f, 0.f, 0.35f));
     TextOn(Rect("Prompt", overlay, {0.f, 250.f}, {900.f, 80.f}), "TAP A CELL TO REVEAL IT", 44, Color::white);
     overlay->GetGameObject()->SetActive(false);
@@ -327,31 +328,31 @@ GameScreenParts BuildGameScreen(RectTransform* screen, RectTransform* templates,
     Image* bg = nullptr;
     Text* price = nullptr;
     Image* icon = nullptr;
-    HintButton("Shuffle", screen, {-430.f, -440.f}, WordGameIcons::Shuffle(), Action::Scramble, nullptr, &bg);
+    HintButton("Shuffle", screen, {-430.f, -295.f}, WordGameIcons::Shuffle(), Action::Scramble, nullptr, &bg);
     ui.buttonsBackgroundImages.emplace_back(bg);
-    HintButton("TargetHint", screen, {-430.f, -680.f}, WordGameIcons::Target(), Action::TogglePlayerSelectingHint,
+    HintButton("TargetHint", screen, {-430.f, -535.f}, WordGameIcons::Target(), Action::TogglePlayerSelectingHint,
                &price, &bg, &icon);
     ui.buttonsBackgroundImages.emplace_back(bg);
     ui.coinsPerTargetHintText = price;
     ui.hintSelectIcon = icon;
     ui.hintSelectIconNormalColor = Color::white;
     ui.hintSelectIconActiveColor = kGold;
-    RectTransform* letterHint = HintButton("LetterHint", screen, {430.f, -440.f}, WordGameIcons::Bulb(), Action::ShowHint,
+    RectTransform* letterHint = HintButton("LetterHint", screen, {430.f, -295.f}, WordGameIcons::Bulb(), Action::ShowHint,
                                            &price, &bg);
     ui.buttonsBackgroundImages.emplace_back(bg);
     ui.coinsPerHintText = price;
     ui.normalHintButton = letterHint->GetGameObject();
-    RectTransform* freeHint = HintButton("FreeHint", screen, {430.f, -440.f}, WordGameIcons::Bulb(), Action::ShowFreeHint,
+    RectTransform* freeHint = HintButton("FreeHint", screen, {430.f, -295.f}, WordGameIcons::Bulb(), Action::ShowFreeHint,
                                          nullptr, &bg);
     ui.buttonsBackgroundImages.emplace_back(bg);
     freeHint->GetGameObject()->SetActive(false);
     ui.freeHintButton = freeHint->GetGameObject();
-    HintButton("MultiHint", screen, {430.f, -680.f}, WordGameIcons::Sparkles(), Action::ShowMultiHint, &price, &bg);
+    HintButton("MultiHint", screen, {430.f, -535.f}, WordGameIcons::Sparkles(), Action::ShowMultiHint, &price, &bg);
     ui.buttonsBackgroundImages.emplace_back(bg);
     ui.coinsPerMultiHintText = price;
 
     // The ad hint, above the letter hint: "FREE" with a video camera.
-    RectTransform* ad = Rect("FreeAdsHint", screen, {430.f, -220.f}, {170.f, 120.f});
+    RectTransform* ad = Rect("FreeAdsHint", screen, {430.f, -75.f}, {170.f, 120.f});
     ImageOn(ad, WordGameThemes::Get("mint")->nextButtonBgSprite, Color::white, true);
     ButtonOn(ad, Action::ShowFreeAdHint);
     ImageOn(Rect("Video", ad, {0.f, 18.f}, {70.f, 70.f}), WordGameIcons::Video());

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/mediation/BannerView.h"
 #include "game/wordgame/board/ExtraWords.h"
 #include "game/wordgame/ui/UILine.h"
 #include "game/wordgame/wheel/LetterUI.h"
@@ -148,6 +149,29 @@ TEST_F(WheelTest, AShuffleAnimatesForAThirdOfASecondAndRefusesASecondMeanwhile)
     EXPECT_EQ(animated, std::vector<bool>({true}));
     EXPECT_EQ(sounds.back(), "shuffle");
 }
+
+// The advert banner along the bottom takes every touch that lands on it. With it up, a finger on
+// any letter of any wheel, wherever the shuffle put it, starts a word.
+class WheelUnderBannerTest : public WheelTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(WheelUnderBannerTest, EveryLetterTakesAPressWithTheBannerUp)
+{
+    const std::string letters = std::string("ABCDEFG").substr(0, size_t(GetParam()));
+    Start(letters);
+    BannerView::Build("banner")->SetVisible(true);
+    std::vector<std::string> expected;
+    for (char letter : letters)
+    {
+        ASSERT_TRUE(player.SpellWord(std::string(1, letter)));
+        Play();
+        expected.emplace_back(1, letter);
+    }
+    EXPECT_EQ(released, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(LetterCounts, WheelUnderBannerTest, ::testing::Range(3, 8));
 
 TEST_F(WheelTest, TheLineReachesForTheFingerOnlyPastTheThreshold)
 {
