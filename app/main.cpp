@@ -96,6 +96,10 @@ int main(int argc, char** argv)
         std::cerr << "salon: " << busy << '\n';
         return AppOptions::kExitFailed;
     }
+    // Headless frames are of a fixed length; with a fixed seed too (0 unless --seed gives one),
+    // a run repeats draw for draw.
+    if (!options.seed && (options.headless || options.nullRenderer))
+        options.seed = 0;
     if (options.seed)
         engine::Random::InitState(*options.seed);
     for (const auto& [key, value] : options.prefs)
