@@ -465,6 +465,7 @@ Options:
   --renderer gl|null  gl (the default) draws with OpenGL; null draws nothing and runs headless
   --frames N          stop after N frames (headless runs stop after 300 unless told)
   --seed N            seed the random source: a whole number from 0 to 4294967295
+                      (headless runs start from 0 unless told)
   --data-dir DIR      keep the data folder in DIR, and the cache folder in DIR/cache
   --events FILE       write a record of the run to FILE, one JSON object a line
   --capture FILE.png  save the last frame as a PNG picture

@@ -31,10 +31,10 @@ protected:
     }
     ~WordGameAppTest() override { fs::remove_all(folder); }
 
-    // Starts the app headless with the null renderer on the test's folder.
-    pid_t Launch(std::vector<std::string> args, const fs::path& events)
+    // Starts the app headless with the null renderer on the test's folder (or on `data`).
+    pid_t Launch(std::vector<std::string> args, const fs::path& events, const fs::path& data = {})
     {
-        std::vector<std::string> all = {SALON_APP, "--headless", "--renderer", "null", "--data-dir", folder.string(),
+        std::vector<std::string> all = {SALON_APP, "--headless", "--renderer", "null", "--data-dir", (data.empty() ? folder : data).string(),
                                         "--events", events.string(), "--wordgame", "--pref", "WordGameUnlocked=1"};
         all.insert(all.end(), args.begin(), args.end());
         const pid_t child = ::fork();
@@ -164,6 +164,31 @@ TEST_F(WordGameAppTest, AKillAfterTheFirstWordIsSavedLeavesThatWordOnTheRelaunch
     EXPECT_EQ(start[1]["found"], 1); // shown from the stored progress at once
     EXPECT_TRUE(Named(lines, "coins").empty());
     EXPECT_EQ(Save()["save"]["coins"], save["save"]["coins"]);
+}
+
+// Headless frames are of a fixed length and the random source starts from one seed, so the same
+// command gives the same record, run beside another (the time-keeping fields aside).
+TEST_F(WordGameAppTest, TwoRunsSideBySideKeepTheSameRecordFrameForFrame)
+{
+    std::vector<std::vector<json>> records;
+    std::vector<pid_t> children;
+    for (const char* name : {"a", "b"})
+    {
+        fs::create_directories(folder / name);
+        children.push_back(Launch({"--word-level", "3", "--word-play", "level"}, folder / name / "run.jsonl", folder / name));
+    }
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        ASSERT_EQ(Wait(children[i]), 0);
+        records.push_back(Read(folder / (i == 0 ? "a" : "b") / "run.jsonl"));
+        for (json& line : records.back())
+            for (const char* key : {"seconds", "wall", "capture"})
+                line.erase(key);
+    }
+    ASSERT_FALSE(records[0].empty());
+    EXPECT_EQ(records[0].front()["seed"], 0);
+    EXPECT_EQ(Named(records[0], "word_found").size(), 5u) << "level 3 is played to its end";
+    EXPECT_EQ(records[0], records[1]);
 }
 
 } // namespace
