@@ -807,6 +807,10 @@ void GameManager::OnGiftSkinUnlock()
     // Once per showing, and never after the box was closed.
     if (m_GiftPackView && !m_GiftPackView->BeginOpening())
         return;
+    // The box is opening: its buttons go, so a close cannot start a second restart beside the
+    // cabinet's.
+    if (m_GiftPackView)
+        m_GiftPackView->SetButtonStatus(true);
     StartRoutine(GiftSkinUnlock());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/character/CharacterControls.h"
 #include "game/character/face/CharacterHeadControls.h"
+#include "game/character/model/CharacterModelRefs.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
 #include "game/dayloop/GameplayWorldRefs.h"
@@ -111,6 +112,40 @@ TEST_F(Gifts, AGiftLevelOpensTheBoxForAVideoAndTheSkinStaysActive)
     PrepareFolder();
     ASSERT_TRUE(Launch());
     EXPECT_EQ(Catalogue().GetActiveSkin(type, subTool)->skinName, name);
+}
+
+TEST_F(Gifts, AFingerOnCloseWhileTheBoxOpensLeavesOneCustomerInTheChair)
+{
+    PlayerPrefs::SetInt("GameLevelNumber", 7);
+    PlayerPrefs::SetInt("ToolUnlocked5", 1);
+    ASSERT_TRUE(Launch());
+    InstallCueProcedures();
+    PlayToTheEnd();
+    ASSERT_TRUE(StepUntil([&] { return Shown(Box()->m_GetSkin.Get()); }, 10.0));
+    int closes = 0;
+    Gift()->OnCloseButtonClickEvent.Add([&] { ++closes; });
+    Tap(Box()->m_GetSkin.Get());
+    ASSERT_TRUE(StepUntil([&] { return Gift()->selectedSkinToUnlock != nullptr; }, 6.0)) << "the video, then the opening";
+    EXPECT_FALSE(Shown(Box()->m_CloseButton.Get())) << "the opening takes the buttons away";
+    // A finger where the close button stood, once the box has gone and the skin spins.
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Box()->m_GiftBox.Get()); }, 3.0));
+    const auto corners = static_cast<const engine::RectTransform*>(Box()->m_CloseButton->GetTransform())->GetWorldCorners();
+    const engine::Vector2 close((corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f);
+    engine::InputInjector::TouchDown(0, close);
+    engine::InputInjector::TouchUp(0, close);
+    TestWorld().StepSeconds(0.3f);
+    EXPECT_EQ(closes, 0);
+    ASSERT_TRUE(StepUntil([&] { return Shown(CabinetClose()); }, 8.0));
+    Tap(CabinetClose());
+    ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }, 10.0));
+    // The next customer is called in: the one served walks out ahead of her.
+    Tap(Lobby()->m_StartButton.Get());
+    TestWorld().StepSeconds(6.f);
+    const engine::Transform* chair = Gameplay()->m_GameplayWorldRefs->m_CharactersContainer.Get();
+    int seated = 0;
+    for (int i = 0; i < chair->ChildCount(); ++i)
+        seated += chair->GetChild(i)->GetGameObject()->GetComponent<CharacterModelRefs>() != nullptr;
+    EXPECT_EQ(seated, 1) << "one restart, one customer for the next level";
 }
 
 TEST_F(Gifts, TheLatchGivesEveryShowingOneRequestAndOneOpening)
