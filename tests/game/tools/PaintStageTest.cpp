@@ -233,6 +233,25 @@ TEST(PaintStage, AHairLevelAfterACompletedColouringShowsItsOwnSpray)
     EXPECT_EQ(hair->currentProgress, 0.f);
 }
 
+// The hair player sprays a hair to the top of its own range, where the shell shows at a slant
+// under the crown: her first colourable hair (the one the seed gives these two) asks most of it.
+TEST(PaintStage, TheHairPlayerReachesTheTopOfTheHairsRange)
+{
+    for (const int customer : {0, 8})
+    {
+        SCOPED_TRACE(customer);
+        engine::TestWorld world(1);
+        ToolStage* stage = stage_support::Play({ToolType::Tool9}, true, customer);
+        HairColor* hair = nullptr;
+        ASSERT_TRUE(StepUntil(world, [&] { return (hair = stage_support::Shown<HairColor>(*stage, ToolType::Tool9)); }));
+        const int worn = stage->Customer()->currentVIPHairIndex;
+        ASSERT_EQ(worn, 1);
+        hair->completionPercentage = hair->VipCharacterCompletionValue[size_t(worn)].MaxValue;
+        ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); })) << "the spray stood at " << hair->currentProgress;
+        EXPECT_GE(hair->currentProgress, hair->completionPercentage);
+    }
+}
+
 // The cream phase ends with the finger still on the face: the tube's loop stops with it, and the
 // peel that follows is played to the tear-off.
 TEST(PaintStage, TheTubesLoopStopsWhenTheCreamPhaseEndsUnderTheFinger)

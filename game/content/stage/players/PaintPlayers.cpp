@@ -1,6 +1,7 @@
 #include "game/content/stage/players/PaintPlayers.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render3d/MeshFilter.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Texture2D.h"
@@ -37,8 +38,10 @@ constexpr float kFaceMaskFeel = 0.0125f * 0.2f;
 constexpr float kDiyFeel = 0.0125f / 1.5f;
 constexpr float kLipStickFeel = 0.003f / 3.f;
 constexpr float kHairFeel = 0.011f / 3.f;
-// The hair: rows this many pixels apart, and the sideways flick that sets her turning.
+// The hair: rows this many pixels apart (a quarter of it in the crown's band below the top), and
+// the sideways flick that sets her turning.
 constexpr float kHairRow = 45.f;
+constexpr float kCrownBand = 50.f;
 constexpr float kHairFlick = 16.f;
 // The peel: right and up, against the mask's peel direction, at a steady pull.
 constexpr float kPeelSpeed = 30.f;
@@ -208,8 +211,10 @@ void HairColorPlayer::Play(const StageView& view, engine::TouchScript& finger)
     if (!can || !can->m_PaintPoint || !hair || !view.customer || !view.customer->m_Face || !view.customer->characterTransform)
         return;
     const Vector2 nozzle = view.Screen(*can->m_PaintPoint);
-    // Her hair from its top to its ends, down the middle of her head.
-    const engine::Bounds bounds = hair->GetBounds();
+    // Her hair from its top to its ends, down the middle of her head: the shell the spray's rays
+    // hit where there is one (a bun above it takes no paint).
+    const engine::MeshCollider* shell = view.customer->hairMeshCollider.Get();
+    const engine::Bounds bounds = shell && shell->GetGameObject()->ActiveInHierarchy() ? shell->GetBounds() : hair->GetBounds();
     const float top = view.Screen(bounds.Max()).y - 30.f, bottom = view.Screen(bounds.Min()).y + 40.f;
     const float x = view.Screen(view.customer->m_Face->GetTransform()->Position()).x;
     const float yaw = view.customer->characterTransform->LocalEulerAngles().y;
@@ -259,9 +264,11 @@ void HairColorPlayer::Play(const StageView& view, engine::TouchScript& finger)
         SetPhase("wait");
         return;
     }
-    m_Y -= kHairRow;
+    // The crown shows at a slant, in a thin band: rows closer together there.
+    const float step = m_Y > top - kCrownBand ? kHairRow / 4.f : kHairRow;
+    m_Y -= step;
     // Straight down, so the can's sideways drag stays still and she keeps her turn.
-    Drag(finger, Vector2(0.f, -kHairRow), 6.f);
+    Drag(finger, Vector2(0.f, -step), 6.f);
 }
 
 void DiyPlayer::Play(const StageView& view, engine::TouchScript& finger)
