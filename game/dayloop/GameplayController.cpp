@@ -493,13 +493,16 @@ void GameplayController::LevelCompleted()
 void GameplayController::HideTool(AbstractTool& tool)
 {
     engine::Tweens::Complete(&tool);
-    engine::Transform* moving = tool.m_Tool.Get();
-    if (!moving)
-        return;
-    moving->GetGameObject()->SetActive(true);
-    const engine::Transform* start = tool.m_StartPoint.Get();
-    const engine::Vector3 rest = start ? start->Position() : moving->Position();
-    engine::DOMove(*moving, moving->Position() + engine::Vector3(0.f, kHideRise, 0.f), kHideSeconds).SetEase(engine::Ease::Linear);
+    // A tool without a moving part (the face fix works on the face itself) rises nowhere, but is
+    // put away and told so all the same.
+    engine::Vector3 rest(0.f);
+    if (engine::Transform* moving = tool.m_Tool.Get())
+    {
+        moving->GetGameObject()->SetActive(true);
+        const engine::Transform* start = tool.m_StartPoint.Get();
+        rest = start ? start->Position() : moving->Position();
+        engine::DOMove(*moving, moving->Position() + engine::Vector3(0.f, kHideRise, 0.f), kHideSeconds).SetEase(engine::Ease::Linear);
+    }
     engine::Ref<AbstractTool> weak(&tool);
     TweenExt::DOInvoke(this, kHideSeconds,
                        [weak, rest]

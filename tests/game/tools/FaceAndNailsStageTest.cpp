@@ -1,8 +1,11 @@
 #include "engine/object/Find.h"
 #include "engine/render3d/Mesh.h"
 #include "engine/render3d/MeshFilter.h"
+#include "game/character/CharacterControls.h"
+#include "game/character/model/CharacterModelRefs.h"
 #include "game/dayloop/GameplayWorldRefs.h"
 #include "game/tools/facefix/FaceFixCharacterController.h"
+#include "game/tools/facemask/FaceMask.h"
 #include "game/tools/nails/HandView.h"
 #include "game/tools/nails/NailCutter.h"
 #include "game/tools/nails/NailDoneProgress.h"
@@ -45,6 +48,21 @@ TEST(FaceFixStage, ThePlayerDragsEachFeatureBackByItsTint)
     EXPECT_GT(Count(*stage, "progress"), 4 * 10);
     EXPECT_LT(before, 80.f);
     EXPECT_GT(stage->Events().back().name == "stage_done" ? tool->ProgressValue : 0.f, 0.97f);
+}
+
+// The face fix has no moving part, yet it is put away like any tool: its feature colliders and
+// highlight go with it, and the face mask after it is laid by touch on a face they no longer cover.
+TEST(FaceFixStage, TheNextToolFindsTheFaceClearOfItsColliders)
+{
+    engine::TestWorld world(7);
+    ToolStage* stage = stage_support::Play({ToolType::Tool7, ToolType::Tool4}, true, 5);
+    ASSERT_TRUE(StepUntil(world, [&] { return stage_support::Shown<FaceMask>(*stage, ToolType::Tool4) != nullptr; }));
+    world.StepSeconds(0.6f);
+    const auto* model = stage->Customer()->GetComponentInParent<CharacterModelRefs>(true);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->m_blendShapeColliders->ActiveInHierarchy());
+    EXPECT_FALSE(model->m_highlightFace->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(StepUntil(world, [&] { return stage->Done(); })) << "the face mask was never finished";
 }
 
 class NailStage
