@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/ConvexMeshCollision.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/Rigidbody.h"
@@ -187,6 +188,7 @@ struct PhysicsWorld::Impl
 
     Impl()
     {
+        UseConvexMeshCollision(dispatcher);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders only change their boxes when they are moved, which the sync does.
         world.setForceUpdateAllAabbs(false);
