@@ -116,6 +116,34 @@ bool Encode(png_structp png, png_infop info, PngWrite& write, const PixelBuffer&
     png_set_write_fn(png, &write, AppendPng, FlushPng);
     return WriteRows(png, info, pixels, row);
 }
+
+// Reads the header of PNG bytes into `image`, set to decode as RGBA; false, logged, when it does not read.
+bool BeginRgba(std::span<const std::uint8_t> bytes, png_image& image)
+{
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    {
+        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    return true;
+}
+
+// Decodes the image begun into `pixels`, the last row first: textures keep their rows from the
+// bottom up. False, logged, when the data is cut short or does not decode.
+bool FinishRgba(png_image& image, std::span<std::uint8_t> pixels)
+{
+    const png_int_32 stride = -png_int_32(image.width * 4);
+    if (pixels.size() != PNG_IMAGE_SIZE(image) || !png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr))
+    {
+        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const PixelBuffer& pixels)
@@ -174,27 +202,19 @@ std::shared_ptr<Texture2D> ImageConversion::LoadImage(std::span<const std::uint8
         return nullptr;
     }
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-    {
-        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
-        png_image_free(&image);
+    if (!BeginRgba(bytes, image))
         return nullptr;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    auto texture = std::make_shared<Texture2D>(int(image.width), int(image.height), TextureFormat::RGBA32);
-    std::span<std::uint8_t> pixels = texture->GetRawTextureData();
-    // Textures keep their rows from the bottom up: decode into the last row first.
-    const png_int_32 stride = -png_int_32(image.width * 4);
-    if (pixels.size() != PNG_IMAGE_SIZE(image) ||
-        !png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr))
-    {
-        Debug::LogError(std::string("ImageConversion: the PNG data does not decode (") + image.message + ")");
-        png_image_free(&image);
+    // Decoded once to know that it reads to the end; the texture keeps the file's bytes and
+    // decodes them again when its pixels are first read (a renderer's upload or a read here), so
+    // a picture nothing reads costs its file, not its pixels.
+    if (std::vector<std::uint8_t> check(PNG_IMAGE_SIZE(image)); !FinishRgba(image, check))
         return nullptr;
-    }
-    texture->Apply();
-    return texture;
+    auto png = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    return Texture2D::Painted(int(image.width), int(image.height), TextureFormat::RGBA32, [png](Texture2D& texture) {
+        png_image again{};
+        if (BeginRgba(*png, again))
+            FinishRgba(again, texture.GetRawTextureData());
+    });
 }
 
 std::shared_ptr<Texture2D> ImageConversion::LoadImageFile(const std::filesystem::path& file)

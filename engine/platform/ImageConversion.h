@@ -30,7 +30,8 @@ public:
     static bool WritePNG(const PixelBuffer& pixels, const std::filesystem::path& file);
 
     // An RGBA32 texture from PNG bytes; none, logged with the reason, for data that is no PNG,
-    // is cut short, has a zero side or holds more than kMaxPixels.
+    // is cut short, has a zero side or holds more than kMaxPixels. The texture keeps the bytes
+    // and decodes them again when its pixels are first read.
     static std::shared_ptr<Texture2D> LoadImage(std::span<const std::uint8_t> bytes);
     static std::shared_ptr<Texture2D> LoadImageFile(const std::filesystem::path& file);
 };
