@@ -17,26 +17,38 @@ bool IndicesFit(const std::vector<int>& triangles, int vertexCount)
     return std::all_of(triangles.begin(), triangles.end(), [&](int i) { return i >= 0 && i < vertexCount; });
 }
 
-void AddScaled(std::vector<Vector3>& target, const std::vector<Vector3>& delta, float factor)
+// Adds factor times the offsets to the vertices they belong to: all in order, or those listed.
+void AddScaled(std::vector<Vector3>& target, const std::vector<Vector3>& delta, const std::vector<int>& at, float factor)
 {
-    if (delta.size() != target.size() || factor == 0.f)
+    if (factor == 0.f)
         return;
     Vector3* out = target.data();
     const Vector3* in = delta.data();
+    if (!at.empty())
+    {
+        if (delta.size() == at.size())
+            for (size_t i = 0; i < at.size(); ++i)
+                out[at[i]] += in[i] * factor;
+        return;
+    }
+    if (delta.size() != target.size())
+        return;
     const size_t count = target.size();
     for (size_t i = 0; i < count; ++i)
         out[i] += in[i] * factor;
 }
 
-void AddScaledTangents(std::vector<Vector4>& target, const std::vector<Vector3>& delta, float factor)
+void AddScaledTangents(std::vector<Vector4>& target, const std::vector<Vector3>& delta, const std::vector<int>& at,
+                       float factor)
 {
-    if (delta.size() != target.size() || factor == 0.f)
+    if (factor == 0.f || (at.empty() ? delta.size() != target.size() : delta.size() != at.size()))
         return;
-    for (size_t i = 0; i < target.size(); ++i)
+    for (size_t i = 0; i < delta.size(); ++i)
     {
-        target[i].x += delta[i].x * factor;
-        target[i].y += delta[i].y * factor;
-        target[i].z += delta[i].z * factor;
+        Vector4& tangent = target[at.empty() ? i : size_t(at[i])];
+        tangent.x += delta[i].x * factor;
+        tangent.y += delta[i].y * factor;
+        tangent.z += delta[i].z * factor;
     }
 }
 } // namespace
@@ -237,17 +249,39 @@ float Mesh::GetBlendShapeFrameWeight(int shapeIndex, int frameIndex) const
 void Mesh::AddBlendShapeFrame(std::string_view name, float weight, std::vector<Vector3> deltaVertices,
                               std::vector<Vector3> deltaNormals, std::vector<Vector3> deltaTangents)
 {
-    const std::string what = "Mesh.AddBlendShapeFrame(\"" + std::string(name) + "\") on " + Name() + ": ";
-    const size_t count = m_Vertices.size();
-    if (deltaVertices.size() != count || (!deltaNormals.empty() && deltaNormals.size() != count) ||
-        (!deltaTangents.empty() && deltaTangents.size() != count))
+    AddFrame("Mesh.AddBlendShapeFrame", name,
+             {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents), {}});
+}
+
+void Mesh::AddSparseBlendShapeFrame(std::string_view name, float weight, std::vector<int> vertices,
+                                    std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals,
+                                    std::vector<Vector3> deltaTangents)
+{
+    AddFrame("Mesh.AddSparseBlendShapeFrame", name,
+             {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents), std::move(vertices)});
+}
+
+void Mesh::AddFrame(const char* caller, std::string_view name, BlendShapeFrame frame)
+{
+    const std::string what = std::string(caller) + "(\"" + std::string(name) + "\") on " + Name() + ": ";
+    const std::vector<int>& listed = frame.vertices;
+    const size_t count = listed.empty() ? m_Vertices.size() : listed.size();
+    if (frame.deltaVertices.size() != count || (!frame.deltaNormals.empty() && frame.deltaNormals.size() != count) ||
+        (!frame.deltaTangents.empty() && frame.deltaTangents.size() != count))
     {
-        Debug::LogError(what + "the offsets do not match the vertex count; ignored");
+        Debug::LogError(what + (listed.empty() ? "the offsets do not match the vertex count; ignored"
+                                               : "the offsets do not match the listed vertices; ignored"));
         return;
     }
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (listed[i] < 0 || size_t(listed[i]) >= m_Vertices.size() || (i > 0 && listed[i] <= listed[i - 1]))
+        {
+            Debug::LogError(what + "the vertices are not ascending indices of the mesh; ignored");
+            return;
+        }
     int index = GetBlendShapeIndex(name);
     if (index >= 0 && !BlendShapes()[size_t(index)].frames.empty() &&
-        weight <= BlendShapes()[size_t(index)].frames.back().weight)
+        frame.weight <= BlendShapes()[size_t(index)].frames.back().weight)
     {
         Debug::LogError(what + "frame weights must rise; ignored");
         return;
@@ -258,7 +292,7 @@ void Mesh::AddBlendShapeFrame(std::string_view name, float weight, std::vector<V
         shapes.push_back({std::string(name), {}});
         index = int(shapes.size()) - 1;
     }
-    shapes[size_t(index)].frames.push_back({weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+    shapes[size_t(index)].frames.push_back(std::move(frame));
     Touch();
 }
 
@@ -318,13 +352,14 @@ void Mesh::ApplyBlendShapes(std::span<const float> weights, Mesh& out) const
             upperWeight > lowerWeight ? (weight - lowerWeight) / (upperWeight - lowerWeight) : 1.f;
         auto apply = [&](const BlendShapeFrame& frame, float factor)
         {
-            AddScaled(out.m_Vertices, frame.deltaVertices, factor);
-            if (!frame.deltaNormals.empty() && out.m_Normals.size() == frame.deltaNormals.size())
+            AddScaled(out.m_Vertices, frame.deltaVertices, frame.vertices, factor);
+            if (!frame.deltaNormals.empty() && out.m_Normals.size() == out.m_Vertices.size())
             {
-                AddScaled(out.m_Normals, frame.deltaNormals, factor);
+                AddScaled(out.m_Normals, frame.deltaNormals, frame.vertices, factor);
                 normalsMoved = true;
             }
-            AddScaledTangents(out.m_Tangents, frame.deltaTangents, factor);
+            if (out.m_Tangents.size() == out.m_Vertices.size())
+                AddScaledTangents(out.m_Tangents, frame.deltaTangents, frame.vertices, factor);
         };
         apply(frames[upper], t);
         if (upper > 0)

@@ -15,13 +15,15 @@ namespace engine
 {
 
 // One frame of a blend shape: offsets that are fully applied at `weight` (0..100 scale).
-// Normal and tangent offsets may be empty.
+// Normal and tangent offsets may be empty. The offsets are one per vertex, or, when `vertices`
+// lists the vertices the frame moves (ascending), one per listed vertex.
 struct BlendShapeFrame
 {
     float weight = 100.f;
     std::vector<Vector3> deltaVertices;
     std::vector<Vector3> deltaNormals;
     std::vector<Vector3> deltaTangents;
+    std::vector<int> vertices;
 };
 
 // Up to four bones that move one vertex, with weights that add up to 1 (unused ones 0).
@@ -96,6 +98,11 @@ public:
     // order and hold one offset per vertex; normals and tangents may be empty.
     void AddBlendShapeFrame(std::string_view name, float weight, std::vector<Vector3> deltaVertices,
                             std::vector<Vector3> deltaNormals = {}, std::vector<Vector3> deltaTangents = {});
+    // The same for a frame that moves a few of the vertices: `vertices` lists them, ascending,
+    // and the offsets are one per listed vertex. A face's expression moves a tenth of it.
+    void AddSparseBlendShapeFrame(std::string_view name, float weight, std::vector<int> vertices,
+                                  std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals = {},
+                                  std::vector<Vector3> deltaTangents = {});
     void ClearBlendShapes();
     const std::vector<BlendShape>& BlendShapes() const;
 
@@ -121,6 +128,7 @@ public:
 
 private:
     template <class T> bool CheckChannel(const std::vector<T>& channel, const char* what) const;
+    void AddFrame(const char* caller, std::string_view name, BlendShapeFrame frame);
     void Touch() { ++m_Version; }
 
     std::vector<Vector3> m_Vertices;

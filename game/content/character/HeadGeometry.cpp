@@ -505,7 +505,7 @@ void HeadGeometry::BuildFace()
     m_Face->SetNormals(normals);
     m_Face->SetUv(uvs);
     m_Face->SetTriangles(triangles);
-    std::vector<Vector3> moved(positions.size()), deltas(positions.size()), normalDeltas(positions.size());
+    std::vector<Vector3> moved(positions.size());
     for (int shape = 0; shape < ShapeCount; ++shape)
     {
         for (size_t k = 0; k < vertices.size(); ++k)
@@ -524,12 +524,20 @@ void HeadGeometry::BuildFace()
             moved[k] = v.position + Vector3(dx, dy, dz);
         }
         const std::vector<Vector3> movedNormals = WeldedNormals(moved, triangles, weld, weldCount);
+        // Each expression moves a tenth of the face or less: the frame keeps only what moves.
+        std::vector<int> changed;
+        std::vector<Vector3> deltas, normalDeltas;
         for (size_t k = 0; k < vertices.size(); ++k)
         {
-            deltas[k] = moved[k] - positions[k];
-            normalDeltas[k] = movedNormals[k] - normals[k];
+            const Vector3 delta = moved[k] - positions[k], normalDelta = movedNormals[k] - normals[k];
+            if (delta == Vector3(0.f) && normalDelta == Vector3(0.f))
+                continue;
+            changed.push_back(int(k));
+            deltas.push_back(delta);
+            normalDeltas.push_back(normalDelta);
         }
-        m_Face->AddBlendShapeFrame(ShapeNames()[size_t(shape)], 100.f, deltas, normalDeltas);
+        m_Face->AddSparseBlendShapeFrame(ShapeNames()[size_t(shape)], 100.f, std::move(changed), std::move(deltas),
+                                         std::move(normalDeltas));
     }
     m_Face->RecalculateBounds();
 

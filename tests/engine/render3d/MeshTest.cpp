@@ -135,6 +135,33 @@ TEST(BlendShapes, ACopyAndItsOriginalChangeTheirShapesApart)
     EXPECT_EQ(baked.Vertices()[2], Vector3(0.f, 1.f, 1.f));
 }
 
+TEST(BlendShapes, AFrameListingItsVerticesBakesAsTheFullOne)
+{
+    LogCapture log;
+    const std::shared_ptr<Mesh> dense = FaceMesh();
+    Mesh sparse(*dense);
+    sparse.ClearBlendShapes();
+    sparse.AddSparseBlendShapeFrame("Smile", 100.f, {0}, {{0.f, 1.f, 0.f}}, {{1.f, 0.f, 1.f}});
+    sparse.AddSparseBlendShapeFrame("Jaw", 50.f, {1}, {{0.f, -1.f, 0.f}});
+    sparse.AddSparseBlendShapeFrame("Jaw", 100.f, {1}, {{0.f, -3.f, 0.f}});
+    // Rejected: out of order, past the vertices, offsets that do not match the list.
+    sparse.AddSparseBlendShapeFrame("Bad", 100.f, {2, 1}, {Vector3(1.f), Vector3(1.f)});
+    sparse.AddSparseBlendShapeFrame("Bad", 100.f, {3}, {Vector3(1.f)});
+    sparse.AddSparseBlendShapeFrame("Bad", 100.f, {0, 1}, {Vector3(1.f)}, {Vector3(1.f)});
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    ASSERT_EQ(sparse.BlendShapeCount(), 2);
+
+    for (const std::vector<float>& weights : {std::vector<float>{100.f, 0.f}, std::vector<float>{40.f, 30.f},
+                                              std::vector<float>{0.f, 75.f}, std::vector<float>{100.f, 100.f}})
+    {
+        Mesh fromDense, fromSparse;
+        dense->ApplyBlendShapes(weights, fromDense);
+        sparse.ApplyBlendShapes(weights, fromSparse);
+        EXPECT_EQ(fromSparse.Vertices(), fromDense.Vertices()) << weights[0] << ", " << weights[1];
+        EXPECT_EQ(fromSparse.Normals(), fromDense.Normals()) << weights[0] << ", " << weights[1];
+    }
+}
+
 TEST(MeshData, RejectsInconsistentDataAndKeepsTheOld)
 {
     LogCapture log;
