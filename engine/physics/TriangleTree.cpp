@@ -47,6 +47,8 @@ void TriangleTree::Build(const std::vector<Vector3>& vertices, const std::vector
             corners[size_t(3 * t + k)] = vertices[size_t(indices[size_t(3 * t + k)])];
     m_Nodes.emplace_back();
     BuildNode(0, 0, triangles, centroids);
+    // Leaves of two to four triangles make fewer nodes than triangles: half the room reserved.
+    m_Nodes.shrink_to_fit();
     for (int t : m_Order)
         for (int k = 0; k < 3; ++k)
             m_Corners.push_back(corners[size_t(3 * t + k)]);
