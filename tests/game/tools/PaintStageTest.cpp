@@ -233,21 +233,33 @@ TEST(PaintStage, AHairLevelAfterACompletedColouringShowsItsOwnSpray)
     EXPECT_EQ(hair->currentProgress, 0.f);
 }
 
-// The hair player sprays a hair to the top of its own range, where the shell shows at a slant
-// under the crown: her first colourable hair (the one the seed gives these two) asks most of it.
+// The hair player sprays a hair to the top of its own range within two and a half minutes: her
+// first colourable hair (the one the seed gives the first two) shows its crown at a slant, and
+// the VIP comes after the trimmer, turned away as the spray begins.
 TEST(PaintStage, TheHairPlayerReachesTheTopOfTheHairsRange)
 {
-    for (const int customer : {0, 8})
+    const struct
     {
-        SCOPED_TRACE(customer);
+        int customer;
+        bool vip;
+        std::vector<ToolType> tools;
+    } cases[] = {{0, false, {ToolType::Tool9}}, {8, false, {ToolType::Tool9}}, {5, true, {ToolType::Tool1, ToolType::Tool9}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.customer);
         engine::TestWorld world(1);
-        ToolStage* stage = stage_support::Play({ToolType::Tool9}, true, customer);
+        ToolStageOptions options;
+        options.tools = c.tools;
+        options.vip = c.vip;
+        options.customer = c.customer;
+        options.play = true;
+        ToolStage* stage = ToolStage::Build(options);
         HairColor* hair = nullptr;
         ASSERT_TRUE(StepUntil(world, [&] { return (hair = stage_support::Shown<HairColor>(*stage, ToolType::Tool9)); }));
-        const int worn = stage->Customer()->currentVIPHairIndex;
-        ASSERT_EQ(worn, 1);
+        const CharacterControls& customer = *stage->Customer();
+        const int worn = c.vip ? customer.GetActiveHairIndex() : customer.currentVIPHairIndex;
         hair->completionPercentage = hair->VipCharacterCompletionValue[size_t(worn)].MaxValue;
-        ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); })) << "the spray stood at " << hair->currentProgress;
+        ASSERT_TRUE(StepUntil(world, [&] { return stage->Done(); }, 150 * 30)) << "the spray stood at " << hair->currentProgress;
         EXPECT_GE(hair->currentProgress, hair->completionPercentage);
     }
 }

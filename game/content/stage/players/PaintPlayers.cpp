@@ -215,8 +215,12 @@ void HairColorPlayer::Play(const StageView& view, engine::TouchScript& finger)
     // hit where there is one (a bun above it takes no paint).
     const engine::MeshCollider* shell = view.customer->hairMeshCollider.Get();
     const engine::Bounds bounds = shell && shell->GetGameObject()->ActiveInHierarchy() ? shell->GetBounds() : hair->GetBounds();
-    const float top = view.Screen(bounds.Max()).y - 30.f, bottom = view.Screen(bounds.Min()).y + 40.f;
-    const float x = view.Screen(view.customer->m_Face->GetTransform()->Position()).x;
+    // Seen on the axis she turns about, which stays put while she turns (the face and the bounds'
+    // corners swing round with her, and a chase after them turns her further).
+    const Vector3 axis = view.customer->characterTransform->Position();
+    const auto onAxis = [&](float height) { return view.Screen(Vector3(axis.x, height, axis.z)); };
+    const float top = onAxis(bounds.Max().y).y - 30.f, bottom = onAxis(bounds.Min().y).y + 40.f;
+    const float x = onAxis(bounds.Center().y).x;
     const float yaw = view.customer->characterTransform->LocalEulerAngles().y;
     if (Phase() == "wait")
     {
