@@ -140,8 +140,12 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
         return nullptr;
     if (const engine::Button* serve = IfPressable(lobby->m_StartVIPCustomerButton.Get()))
     {
+        // The skip comes a few seconds after the offer: a player weighing both waits for it (one
+        // that never comes leaves the lobby standing, for the watchdog to report).
         const engine::Button* skip = IfPressable(lobby->m_SkipVIPCustomerButton.Get());
-        return skip && dice.Chance(0.25) ? skip : serve;
+        if (!skip)
+            return nullptr;
+        return dice.Chance(0.25) ? skip : serve;
     }
     const engine::Button* start = IfPressable(lobby->m_StartButton.Get());
     if (!start)
