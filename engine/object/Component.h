@@ -5,6 +5,7 @@
 #include <any>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine
@@ -85,5 +86,30 @@ protected:
 private:
     GameObject* m_GameObject = nullptr;
 };
+
+// dynamic_cast<T*> of a component, remembered for each component type: its outcome and offset
+// depend on the component's type alone, and the scene's searches ask it of thousands of
+// components a frame, where dynamic_cast compares type names up each class hierarchy.
+template <class T> T* ComponentCast(Component* component)
+{
+    if (!component)
+        return nullptr;
+    struct Known
+    {
+        std::ptrdiff_t offset = 0;
+        bool cast = false;
+    };
+    thread_local std::unordered_map<const std::type_info*, Known> known;
+    auto [entry, fresh] = known.try_emplace(&typeid(*component));
+    if (fresh)
+    {
+        T* cast = dynamic_cast<T*>(component);
+        entry->second.cast = cast != nullptr;
+        if (cast)
+            entry->second.offset = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
+        return cast;
+    }
+    return entry->second.cast ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + entry->second.offset) : nullptr;
+}
 
 } // namespace engine

@@ -67,7 +67,7 @@ public:
     template <class T> T* GetComponent()
     {
         for (const auto& component : m_Components)
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (auto* typed = ComponentCast<T>(component.get()))
                 return typed;
         return nullptr;
     }
@@ -76,7 +76,7 @@ public:
     {
         std::vector<T*> found;
         for (const auto& component : m_Components)
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (auto* typed = ComponentCast<T>(component.get()))
                 found.push_back(typed);
         return found;
     }

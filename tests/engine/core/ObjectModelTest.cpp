@@ -106,6 +106,43 @@ TEST(Hierarchy, SearchesRespectInactiveFlagAndWorldPoseSurvivesReparent)
     EXPECT_EQ(other->GetTransform()->Find("child"), child->GetTransform());
 }
 
+// A component that is also a listener: its listener part sits past its component part.
+class Listener
+{
+public:
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+class Loud : public Behaviour, public Listener
+{
+    ENGINE_COMPONENT(Loud)
+};
+class Louder : public Loud
+{
+    ENGINE_COMPONENT(Louder)
+};
+
+TEST(Hierarchy, SearchesByTypeFindTheSameComponentsEveryTime)
+{
+    TestWorld world;
+    GameObject* first = GameObject::Create("First");
+    first->AddComponent<Linker>();
+    Loud* loud = first->AddComponent<Loud>();
+    GameObject* second = GameObject::Create("Second");
+    Louder* louder = second->AddComponent<Louder>();
+    // Asked twice each, so a remembered answer for a type serves the second object too.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(first->GetComponent<Listener>(), static_cast<Listener*>(loud));
+        EXPECT_EQ(second->GetComponent<Listener>(), static_cast<Listener*>(louder));
+        EXPECT_EQ(second->GetComponent<Loud>(), louder);
+        EXPECT_EQ(first->GetComponent<Louder>(), nullptr);
+        EXPECT_EQ(first->GetComponent<Behaviour>(), static_cast<Behaviour*>(first->GetComponent<Linker>()));
+        EXPECT_EQ(first->GetComponents<Listener>().size(), 1u);
+    }
+    ASSERT_NE(static_cast<void*>(first->GetComponent<Listener>()), static_cast<void*>(loud));
+}
+
 TEST(Messages, SendAndBroadcastReachReceivers)
 {
     TestWorld world;
