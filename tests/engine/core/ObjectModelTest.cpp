@@ -106,7 +106,7 @@ TEST(Hierarchy, SearchesRespectInactiveFlagAndWorldPoseSurvivesReparent)
     EXPECT_EQ(other->GetTransform()->Find("child"), child->GetTransform());
 }
 
-// A component that is also a listener: its listener part sits past its component part.
+// A component that is also a listener: its listener base sits past its component base.
 class Listener
 {
 public:
