@@ -27,6 +27,17 @@ protected:
     {
         Gift()->OnGetSkinButtonClickEvent.Add([this] { ++requests; });
     }
+    // Level 7 with the blackhead tweezer unlocked, played to its end: the gift box is up.
+    bool PlayAGiftLevelToItsBox()
+    {
+        PlayerPrefs::SetInt("GameLevelNumber", 7);
+        PlayerPrefs::SetInt("ToolUnlocked5", 1);
+        if (!Launch())
+            return false;
+        InstallCueProcedures();
+        PlayToTheEnd();
+        return StepUntil([&] { return Shown(Box()->m_GetSkin.Get()); }, 10.0);
+    }
 };
 
 TEST_F(Gifts, SkinsAvailableAndThePickKeepToLockedSkinsOfUnlockedTools)
@@ -75,12 +86,7 @@ TEST_F(Gifts, ALevelListedTwiceKeepsItsFirstRow)
 
 TEST_F(Gifts, AGiftLevelOpensTheBoxForAVideoAndTheSkinStaysActive)
 {
-    PlayerPrefs::SetInt("GameLevelNumber", 7);
-    PlayerPrefs::SetInt("ToolUnlocked5", 1);
-    ASSERT_TRUE(Launch());
-    InstallCueProcedures();
-    PlayToTheEnd();
-    ASSERT_TRUE(StepUntil([&] { return Shown(Box()->m_GetSkin.Get()); }, 10.0)) << "the gift box";
+    ASSERT_TRUE(PlayAGiftLevelToItsBox()) << "the gift box";
     CountRequests();
     Tap(Box()->m_GetSkin.Get());
     TestWorld().StepSeconds(0.2f); // the button's punch, then its action
@@ -116,12 +122,7 @@ TEST_F(Gifts, AGiftLevelOpensTheBoxForAVideoAndTheSkinStaysActive)
 
 TEST_F(Gifts, AFingerOnCloseWhileTheBoxOpensLeavesOneCustomerInTheChair)
 {
-    PlayerPrefs::SetInt("GameLevelNumber", 7);
-    PlayerPrefs::SetInt("ToolUnlocked5", 1);
-    ASSERT_TRUE(Launch());
-    InstallCueProcedures();
-    PlayToTheEnd();
-    ASSERT_TRUE(StepUntil([&] { return Shown(Box()->m_GetSkin.Get()); }, 10.0));
+    ASSERT_TRUE(PlayAGiftLevelToItsBox());
     int closes = 0;
     Gift()->OnCloseButtonClickEvent.Add([&] { ++closes; });
     Tap(Box()->m_GetSkin.Get());
