@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -134,6 +135,70 @@ TEST(TrimmersStage, ASloppyPathThroughTheBrowIsAWrongMove)
     EXPECT_GT(stage->Gameplay().AngarMeter, calm);
     ASSERT_TRUE(stage->Gameplay().m_CurrentLevelProgress);
     EXPECT_LT(stage->Gameplay().m_CurrentLevelProgress->m_TrimmerProgress, 1.f);
+}
+
+// After a hair comes out the tweezer may be left about midway between the two nearest. The
+// tweezer answers the finger a frame late, so a player who turns to whichever hair is nearest at
+// the moment swings to and fro about the middle (for good, at some spacings); a steady one keeps
+// to one hair until it is out. Two hairs either side of the tweezer, the finger's last move
+// toward the farther one, as a table of offsets from the middle.
+TEST(TrimmersStage, TheTweezerBetweenTwoStrayHairsGoesForOneAndPlucksBoth)
+{
+    constexpr float kApart = 75.f; // screen pixels from the middle to each hair
+    for (const float offset : {-8.f, -4.f, 4.f, 8.f})
+    {
+        SCOPED_TRACE(offset);
+        engine::TestWorld world(5);
+        ToolStage* stage = stage_support::Play({ToolType::Tool1}, false, kWoman);
+        StartTrimmerLevel(*stage, false, true);
+        TrimmerPlayer player;
+        EyebrowTweezer& tweezer = *Trimmer(*stage).m_Tweezer;
+        ASSERT_TRUE(StepUntil(world, [&] {
+            player.Play(stage->View(), stage->Finger());
+            return tweezer.isAllSet && player.Phase() == "pluck" && stage->Finger().IsDown();
+        }));
+        const StageView view = stage->View();
+        const CharacterEyebrow& rig = *tweezer.eyebrow;
+        engine::Transform* strays = rig.m_TweezerEyebrowsContainer.Get();
+        ASSERT_GE(strays->ChildCount(), 2);
+        for (int i = 2; i < strays->ChildCount(); ++i)
+            strays->GetChild(i)->GetGameObject()->SetActive(false);
+        // Where the tips reach the face: along the part's forward axis.
+        const engine::Transform& tip = *tweezer.m_Tool;
+        const float face = rig.GetTransform()->Position().z;
+        const engine::Vector3 reach = tip.Position() + tip.Forward() * ((face - tip.Position().z) / tip.Forward().z);
+        const float perPixel = 1.f / view.PixelsPerUnit();
+        for (int i = 0; i < 2; ++i)
+        {
+            engine::Transform* hair = strays->GetChild(i);
+            const float side = i == 0 ? -1.f : 1.f;
+            hair->SetPosition(engine::Vector3(reach.x + (offset + side * kApart) * perPixel, reach.y, hair->Position().z));
+        }
+        stage->Finger().Clear();
+        stage->Finger().MoveBy(engine::Vector2(offset > 0.f ? 20.f : -20.f, 0.f), 20.f);
+        // Until the tips first close on a hair, the tweezer turns back at most once (from the
+        // finger's last move).
+        int turns = 0;
+        float last = view.Screen(tip).x, way = 0.f;
+        ASSERT_TRUE(StepUntil(world, [&] {
+            player.Play(stage->View(), stage->Finger());
+            const float x = view.Screen(tip).x;
+            if (std::abs(x - last) > 2.f)
+            {
+                const float now = x > last ? 1.f : -1.f;
+                turns += way != 0.f && now != way ? 1 : 0;
+                way = now;
+                last = x;
+            }
+            return tweezer.isTweezingHair;
+        }, 300)) << "the tips never closed on a hair";
+        EXPECT_LE(turns, 1);
+        ASSERT_TRUE(StepUntil(world, [&] {
+            player.Play(stage->View(), stage->Finger());
+            return stage->Done();
+        }, 900)) << "the tweezer never took both hairs";
+        EXPECT_EQ(Shown(strays), 0);
+    }
 }
 
 // Listeners are added on enable and removed on disable: after a second level each relay and

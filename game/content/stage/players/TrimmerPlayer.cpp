@@ -278,17 +278,29 @@ void TrimmerPlayer::Pluck(const StageView& view, engine::TouchScript& finger, Ey
     const engine::Transform* strays = rig->m_TweezerEyebrowsContainer.Get();
     if (!strays)
         return;
-    engine::Vector2 target(0.f);
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < strays->ChildCount(); ++i)
-        if (const engine::GameObject* hair = strays->GetChild(i)->GetGameObject(); hair->ActiveInHierarchy())
-            if (const engine::Vector2 seen = AtDepth(view, Seen(*hair), tool->Position().z); glm::length(seen - at) < best)
-            {
-                best = glm::length(seen - at);
-                target = seen;
-            }
-    if (best == std::numeric_limits<float>::max())
-        return;
+    // The hair gone for stays the target until it is out: the tweezer answers the finger a
+    // frame late, and a player who turned to whichever hair was nearest at that moment would
+    // swing to and fro about the middle of two of them.
+    const engine::GameObject* chosen = m_Stray.Get();
+    if (chosen && (!chosen->ActiveInHierarchy() || chosen->GetTransform()->Parent() != strays))
+        chosen = nullptr;
+    if (!chosen)
+    {
+        float nearest = std::numeric_limits<float>::max();
+        for (int i = 0; i < strays->ChildCount(); ++i)
+            if (const engine::GameObject* hair = strays->GetChild(i)->GetGameObject(); hair->ActiveInHierarchy())
+                if (const float distance = glm::length(AtDepth(view, Seen(*hair), tool->Position().z) - at); distance < nearest)
+                {
+                    nearest = distance;
+                    chosen = hair;
+                }
+        if (!chosen)
+            return;
+        m_Stray = const_cast<engine::GameObject*>(chosen);
+        m_Searching = 0;
+    }
+    engine::Vector2 target = AtDepth(view, Seen(*chosen), tool->Position().z);
+    const float best = glm::length(target - at);
     // Over a hair whose tips do not close on it, search round it in widening circles.
     m_Searching = best < kArrived * 3.f || m_Searching > 0 ? m_Searching + 1 : 0;
     if (m_Searching > kSearchAfter)

@@ -47,6 +47,8 @@ private:
     int m_Waypoint = 0;
     std::vector<engine::Vector2> m_Rows;
     size_t m_RowIndex = 0;
+    // The stray hair the tweezer is going for.
+    engine::Ref<engine::GameObject> m_Stray;
     int m_PullFrames = 0;
     // Frames the tweezer has been over a stray hair without closing on it.
     int m_Searching = 0;
