@@ -155,7 +155,7 @@ const engine::Button* Lobby(const BotView& view, BotDice& dice)
     // Now and then: the levels menu for a replay, the decoration, the lobby's own upgrade.
     const int stored = engine::PlayerPrefs::GetInt(GameDataController::LevelNumberKey, 1);
     if (const engine::Button* levels = IfPressable(lobby->m_LevelsScreenButton.Get());
-        levels && stored >= 3 && dice.Chance(0.08))
+        levels && stored >= 3 && dice.Chance(0.15))
         return levels;
     const engine::Button* decorate = IfPressable(lobby->m_DecorateButton.Get());
     if (!decorate)
