@@ -33,9 +33,8 @@ struct SeatedCustomer
         refs->m_CharactersContainer = CustomerChair::Build(chairParent->GetTransform()).charactersContainer;
         auto looks = std::make_shared<CharactersData>();
         const CustomerLooks::Look& chosen = CustomerLooks::NormalLooks()[size_t(look)];
-        CharacterTone tone = CustomerLooks::ToneOf(chosen);
-        tone.character = CustomerTemplates::BuildTemplate(chosen, false, CustomerTemplates::MakeHolder()->GetTransform());
-        looks->characterTones = {tone};
+        looks->characterTones = {CustomerTemplates::Tone(chosen, false, CustomerTemplates::MakeHolder()->GetTransform())};
+        looks->characterTones.front().Template(); // built here, so the benchmarks time the seat alone
         manager->m_CharacterInfo = looks;
         GameConst::m_PickAvatar = 0;
     }

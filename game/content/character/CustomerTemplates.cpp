@@ -412,6 +412,15 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
     return root;
 }
 
+CharacterTone CustomerTemplates::Tone(const CustomerLooks::Look& look, bool vip, engine::Transform* parent)
+{
+    CharacterTone tone = CustomerLooks::ToneOf(look);
+    tone.SetTemplateBuilder([&look, vip, parent = engine::Ref<engine::Transform>(parent)]() -> GameObject* {
+        return parent ? BuildTemplate(look, vip, parent.Get()) : nullptr;
+    });
+    return tone;
+}
+
 CustomerTemplates::Set CustomerTemplates::Build()
 {
     Set set;
@@ -424,9 +433,7 @@ CustomerTemplates::Set CustomerTemplates::Build()
     for (bool vip : {false, true})
         for (const CustomerLooks::Look& look : vip ? CustomerLooks::VipLooks() : CustomerLooks::NormalLooks())
         {
-            CharacterTone tone = CustomerLooks::ToneOf(look);
-            tone.character = BuildTemplate(look, vip, holder->GetTransform());
-            (vip ? set.vip : set.normal)->characterTones.push_back(std::move(tone));
+            (vip ? set.vip : set.normal)->characterTones.push_back(Tone(look, vip, holder->GetTransform()));
         }
     return set;
 }

@@ -35,9 +35,8 @@ float LipCoverage(float u, float v)
     const float soft = 0.006f;
     return SmoothEdge(bottom - soft, bottom + soft, v) * (1.f - SmoothEdge(top - soft, top + soft, v));
 }
-} // namespace
 
-std::shared_ptr<engine::Texture2D> FaceTextures::Skin(const SkinLook& look, const std::string& name)
+TexturePainter PaintSkin(const FaceTextures::SkinLook& look)
 {
     TexturePainter painter(256);
     painter.Fill([&](float u, float v) {
@@ -100,7 +99,13 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Skin(const SkinLook& look, cons
         });
     // The back of the head stays plain skin.
     painter.Blend(Color(1.f, 1.f, 1.f, 1.f), [](float, float v) { return v < FaceLayout::BackOfHeadV ? 1.f : 0.f; });
-    return painter.ToTexture(name);
+    return painter;
+}
+} // namespace
+
+std::shared_ptr<engine::Texture2D> FaceTextures::Skin(const SkinLook& look, const std::string& name)
+{
+    return TexturePainter::Later(name, 256, [look] { return PaintSkin(look); });
 }
 
 const std::vector<std::shared_ptr<engine::Texture2D>>& FaceTextures::Irises()

@@ -22,7 +22,7 @@ public:
         unsigned seed = 1;
     };
     // 256 x 256: lip, cheek and nose shading, lash lines and the brows' soft shading; the back of
-    // the head (v < 0.02) is plain.
+    // the head (v < 0.02) is plain. Painted when its pixels are first read.
     static std::shared_ptr<engine::Texture2D> Skin(const SkinLook& look, const std::string& name);
 
     // Brown, hazel, green, blue, grey: the iris centred in texture space.

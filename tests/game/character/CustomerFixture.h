@@ -87,20 +87,20 @@ public:
 private:
     void MakeLooks(const CustomerLooks::Look& look, bool vip)
     {
-        if (!templateObject || templateLook != &look || templateVip != vip)
+        if (templateLook != &look || templateVip != vip)
         {
-            templateObject = Template(look, vip);
+            // Copies of this tone share its template: it is built once, at the first seat.
+            templateTone = CustomerTemplates::Tone(look, vip, holder->GetTransform());
             templateLook = &look;
             templateVip = vip;
         }
-        tone = CustomerLooks::ToneOf(look);
-        tone.character = templateObject;
+        tone = templateTone;
         auto looks = std::make_shared<CharactersData>();
         looks->characterTones = {tone};
         (vip ? manager->m_VIPCharacterInfo : manager->m_CharacterInfo) = looks;
     }
 
-    engine::GameObject* templateObject = nullptr;
+    CharacterTone templateTone;
     const CustomerLooks::Look* templateLook = nullptr;
     bool templateVip = false;
 };

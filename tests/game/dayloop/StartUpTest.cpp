@@ -101,9 +101,19 @@ TEST_F(StartUp, TheManagerStartsFrameByFrameWithBothRunTimeScreensAlreadyKnown)
     EXPECT_TRUE(manager->m_WordGameTutorialView && manager->m_RingmoorCrossPromoView);
     EXPECT_TRUE(manager->m_WordGameTutorialView->m_UIObject && manager->m_RingmoorCrossPromoView->m_UIObject);
     EXPECT_TRUE(engine::FindObjectOfType<GameReferences>()) << "kept for 0.1 s";
+    // A look's template is built when a customer of that look first walks in.
+    const auto builtTemplates = [manager] {
+        int built = 0;
+        for (const auto& looks : {manager->m_CharacterInfo, manager->m_VIPCharacterInfo})
+            for (const CharacterTone& tone : looks->characterTones)
+                built += tone.IsTemplateBuilt() ? 1 : 0;
+        return built;
+    };
     EXPECT_FALSE(manager->m_Character);
+    EXPECT_EQ(builtTemplates(), 0);
     TestWorld().Step();
     ASSERT_TRUE(manager->m_Character) << "the first customer one frame after";
+    EXPECT_EQ(builtTemplates(), 1);
     // Her posed copy waits in the photo studio and stays out of her face's collider bakes.
     engine::Transform* studio = manager->m_InitialCharacterImgContainer.Get();
     ASSERT_EQ(studio->ChildCount(), 1);
