@@ -287,8 +287,18 @@ HeadGeometry::HeadGeometry(CustomerLayout::HeadShape shape) : m_Shape(shape)
     case CustomerLayout::HeadShape::Long: m_Size = {0.080f, 0.120f, 0.098f, 0.26f}; break;
     default: m_Size = {0.085f, 0.1133f, 0.100f, 0.21f}; break;
     }
-    BuildFace();
-    BuildPatches();
+}
+
+const HeadGeometry::Meshes& HeadGeometry::Built() const
+{
+    if (!m_Meshes)
+    {
+        auto meshes = std::make_unique<Meshes>();
+        BuildFace(*meshes);
+        BuildPatches(*meshes);
+        m_Meshes = std::move(meshes);
+    }
+    return *m_Meshes;
 }
 
 float HeadGeometry::Taper(float yNormalised) const
@@ -378,7 +388,7 @@ std::array<engine::Vector3, 3> HeadGeometry::EarSpots(bool left) const
             centre + Vector3(out * 0.007f, 0.017f, 0.009f)};
 }
 
-void HeadGeometry::BuildFace()
+void HeadGeometry::BuildFace(Meshes& meshes) const
 {
     const std::vector<float> thetas = Latitudes(), phis = Longitudes();
     const int rings = int(thetas.size()), columns = int(phis.size());
@@ -500,11 +510,11 @@ void HeadGeometry::BuildFace()
     }
     const std::vector<Vector3> normals = WeldedNormals(positions, triangles, weld, weldCount);
 
-    m_Face = std::make_shared<engine::Mesh>("CustomerHead" + std::to_string(int(m_Shape)));
-    m_Face->SetVertices(positions);
-    m_Face->SetNormals(normals);
-    m_Face->SetUv(uvs);
-    m_Face->SetTriangles(triangles);
+    meshes.face = std::make_shared<engine::Mesh>("CustomerHead" + std::to_string(int(m_Shape)));
+    meshes.face->SetVertices(positions);
+    meshes.face->SetNormals(normals);
+    meshes.face->SetUv(uvs);
+    meshes.face->SetTriangles(triangles);
     std::vector<Vector3> moved(positions.size());
     for (int shape = 0; shape < ShapeCount; ++shape)
     {
@@ -536,14 +546,14 @@ void HeadGeometry::BuildFace()
             deltas.push_back(delta);
             normalDeltas.push_back(normalDelta);
         }
-        m_Face->AddSparseBlendShapeFrame(ShapeNames()[size_t(shape)], 100.f, std::move(changed), std::move(deltas),
+        meshes.face->AddSparseBlendShapeFrame(ShapeNames()[size_t(shape)], 100.f, std::move(changed), std::move(deltas),
                                          std::move(normalDeltas));
     }
-    m_Face->RecalculateBounds();
+    meshes.face->RecalculateBounds();
 
     // The highlight face: the same mesh, its triangles sorted into the face-fix regions.
-    m_Highlight = std::make_shared<engine::Mesh>(*m_Face);
-    m_Highlight->SetName("CustomerHeadHighlight" + std::to_string(int(m_Shape)));
+    meshes.highlight = std::make_shared<engine::Mesh>(*meshes.face);
+    meshes.highlight->SetName("CustomerHeadHighlight" + std::to_string(int(m_Shape)));
     std::array<std::vector<int>, 5> regions;
     for (size_t t = 0; t + 2 < triangles.size(); t += 3)
     {
@@ -565,9 +575,9 @@ void HeadGeometry::BuildFace()
             region = 3;
         regions[size_t(region)].insert(regions[size_t(region)].end(), {triangles[t], triangles[t + 1], triangles[t + 2]});
     }
-    m_Highlight->SetSubMeshCount(5);
+    meshes.highlight->SetSubMeshCount(5);
     for (int r = 0; r < 5; ++r)
-        m_Highlight->SetTriangles(regions[size_t(r)], r);
+        meshes.highlight->SetTriangles(regions[size_t(r)], r);
 
     // The lips' own surface: the face's triangles over the lips (with a small rim), a hair out
     // along the normals, so a dent pressed into it stays above the skin. It keeps every vertex
@@ -587,17 +597,17 @@ void HeadGeometry::BuildFace()
             centre.y < FaceLayout::UpperLipEdge(centre.x) + kRim && centre.y > FaceLayout::LowerLipEdge(centre.x) - kRim)
             lips.insert(lips.end(), {triangles[t], triangles[t + 1], triangles[t + 2]});
     }
-    m_LipsSurface = std::make_shared<engine::Mesh>(*m_Face);
-    m_LipsSurface->SetName("CustomerLipsSurface" + std::to_string(int(m_Shape)));
+    meshes.lipsSurface = std::make_shared<engine::Mesh>(*meshes.face);
+    meshes.lipsSurface->SetName("CustomerLipsSurface" + std::to_string(int(m_Shape)));
     std::vector<Vector3> lifted(positions.size());
     for (size_t k = 0; k < positions.size(); ++k)
         lifted[k] = positions[k] + normals[k] * kLipsSurfaceLift;
-    m_LipsSurface->SetVertices(lifted);
-    m_LipsSurface->SetTriangles(lips);
-    m_LipsSurface->RecalculateBounds();
+    meshes.lipsSurface->SetVertices(lifted);
+    meshes.lipsSurface->SetTriangles(lips);
+    meshes.lipsSurface->RecalculateBounds();
 }
 
-void HeadGeometry::BuildPatches()
+void HeadGeometry::BuildPatches(Meshes& meshes) const
 {
     // A patch of the face over a UV box, `lift` out, with the given texture mapping.
     auto patch = [this](const char* name, Vector2 from, Vector2 to, int columns, int rows, float lift,
@@ -622,10 +632,10 @@ void HeadGeometry::BuildPatches()
         return builder.Build(name);
     };
     const Vector2 lipsFrom = FaceLayout::LipsToFaceUv(Vector2(0.f)), lipsTo = FaceLayout::LipsToFaceUv(Vector2(1.f));
-    m_Lips = patch("CustomerLips", lipsFrom, lipsTo, 28, 14, 0.0006f, [](Vector2) { return true; },
+    meshes.lips = patch("CustomerLips", lipsFrom, lipsTo, 28, 14, 0.0006f, [](Vector2) { return true; },
                    [](Vector2 uv) { return FaceLayout::FaceToLipsUv(uv); });
     // The mask covers the face but the eyes, the nostrils and the lips.
-    m_FaceMask = patch(
+    meshes.faceMask = patch(
         "CustomerFaceMask", Vector2(0.1f, 0.08f), Vector2(0.9f, 0.86f), 48, 48, 0.0012f,
         [](Vector2 uv) {
             for (Vector2 eye : {FaceLayout::LeftEye, FaceLayout::RightEye})
@@ -642,7 +652,7 @@ void HeadGeometry::BuildPatches()
     MeshBuilder mouth;
     const Vector3 lips = SurfacePoint(FaceLayout::Lips);
     mouth.AddEllipsoid(Vector3(0.f, lips.y - 0.004f, lips.z - 0.021f), Vector3(0.02f, 0.012f, 0.007f), 10, 16);
-    m_Mouth = mouth.Build("CustomerMouth");
+    meshes.mouth = mouth.Build("CustomerMouth");
     MeshBuilder teeth;
     for (int row = 0; row < 2; ++row)
         for (int k = -3; k <= 3; ++k)
@@ -653,5 +663,5 @@ void HeadGeometry::BuildPatches()
             const float z = std::min(upper.z, lower.z) - 0.0045f;
             teeth.AddBox(Vector3(upper.x, (upper.y + lower.y) * 0.5f, z), Vector3(0.0017f, (upper.y - lower.y) * 0.5f, 0.0012f));
         }
-    m_Teeth = teeth.Build("CustomerTeeth");
+    meshes.teeth = teeth.Build("CustomerTeeth");
 }

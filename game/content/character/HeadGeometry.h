@@ -14,7 +14,8 @@
 // 4-7 "Jaw-Up", "Jaw-Down", "Jaw-Right", "Jaw-Left", 8 "Head_SmileShape", 9 "Head_SadShape",
 // 10 "Lips-Botox", 11 "Mouth-Close", 12-15 "Nose-Up", "Nose-Down", "Nose-Right", "Nose-Left",
 // 16-19 "Cheek-Left", "CheekBlow-Left", "Cheek-Right", "CheekBlow-Right". A distortion at 100
-// moves its feature by about a third of its size. Meshes are built once per process and shared.
+// moves its feature by about a third of its size. The meshes are built once per process, the first
+// time one of them is asked for, and shared; the surface, the eyes and the ears need none.
 class HeadGeometry
 {
 public:
@@ -39,20 +40,20 @@ public:
     // The front UV of a point's x and y.
     engine::Vector2 UvOf(const engine::Vector3& point) const;
 
-    const std::shared_ptr<engine::Mesh>& FaceMesh() const { return m_Face; }
+    const std::shared_ptr<engine::Mesh>& FaceMesh() const { return Built().face; }
     // The same face in five sub-meshes: jaw, nose, the left cheek, the right cheek, the rest.
-    const std::shared_ptr<engine::Mesh>& HighlightMesh() const { return m_Highlight; }
+    const std::shared_ptr<engine::Mesh>& HighlightMesh() const { return Built().highlight; }
     // A patch over the lips whose UVs are the lips' own map (FaceLayout::FaceToLipsUv).
-    const std::shared_ptr<engine::Mesh>& LipsColliderMesh() const { return m_Lips; }
+    const std::shared_ptr<engine::Mesh>& LipsColliderMesh() const { return Built().lips; }
     // The face's triangles over the lips, lifted by kLipsSurfaceLift, with the face's vertices,
     // UVs and blend shapes: what the lipstick colours.
-    const std::shared_ptr<engine::Mesh>& LipsSurfaceMesh() const { return m_LipsSurface; }
+    const std::shared_ptr<engine::Mesh>& LipsSurfaceMesh() const { return Built().lipsSurface; }
     static constexpr float kLipsSurfaceLift = 0.0015f;
     // A shell over the face for the mask, in face UVs.
-    const std::shared_ptr<engine::Mesh>& FaceMaskMesh() const { return m_FaceMask; }
+    const std::shared_ptr<engine::Mesh>& FaceMaskMesh() const { return Built().faceMask; }
     // The dark inside of the mouth and the teeth behind the lips (neither moves with the jaw).
-    const std::shared_ptr<engine::Mesh>& MouthMesh() const { return m_Mouth; }
-    const std::shared_ptr<engine::Mesh>& TeethMesh() const { return m_Teeth; }
+    const std::shared_ptr<engine::Mesh>& MouthMesh() const { return Built().mouth; }
+    const std::shared_ptr<engine::Mesh>& TeethMesh() const { return Built().teeth; }
 
     engine::Vector3 EyeballCentre(bool left) const;
     static constexpr float EyeballRadius = 0.016f;
@@ -65,10 +66,15 @@ private:
     float Taper(float yNormalised) const;
     float BaseZ(float x, float y) const;
     float FeatureZ(engine::Vector2 uv) const;
-    void BuildFace();
-    void BuildPatches();
+    struct Meshes
+    {
+        std::shared_ptr<engine::Mesh> face, highlight, lipsSurface, lips, faceMask, mouth, teeth;
+    };
+    const Meshes& Built() const;
+    void BuildFace(Meshes& meshes) const;
+    void BuildPatches(Meshes& meshes) const;
 
     CustomerLayout::HeadShape m_Shape;
     Dimensions m_Size;
-    std::shared_ptr<engine::Mesh> m_Face, m_Highlight, m_LipsSurface, m_Lips, m_FaceMask, m_Mouth, m_Teeth;
+    mutable std::unique_ptr<Meshes> m_Meshes;
 };
