@@ -52,6 +52,28 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Generated(std::string name, int channels, int frequency,
+                                                std::function<std::vector<float>()> generate)
+{
+    if (!ValidFormat(name, channels, frequency))
+        return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), {}, channels, frequency));
+    clip->m_Generate = std::move(generate);
+    return clip;
+}
+
+void AudioClip::Generate() const
+{
+    if (!m_Generate)
+        return;
+    const auto generate = std::move(m_Generate);
+    m_Generate = nullptr;
+    std::vector<float> interleaved = generate();
+    interleaved.resize(interleaved.size() - interleaved.size() % size_t(m_Channels));
+    m_Frames = int(interleaved.size() / size_t(m_Channels));
+    m_Data = std::make_shared<const std::vector<float>>(std::move(interleaved));
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const std::uint8_t> bytes)
 {
     WavDecoder::Result decoded = WavDecoder::Decode(bytes);
@@ -79,6 +101,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWavFile(const std::filesystem::path& p
 
 bool AudioClip::SetData(std::span<const float> interleaved, int offsetSamples)
 {
+    Generate();
     const size_t start = size_t(offsetSamples) * size_t(m_Channels);
     if (offsetSamples < 0 || start + interleaved.size() > m_Data->size())
     {
@@ -94,6 +117,7 @@ bool AudioClip::SetData(std::span<const float> interleaved, int offsetSamples)
 
 bool AudioClip::GetData(std::span<float> interleaved, int offsetSamples) const
 {
+    Generate();
     const size_t start = size_t(offsetSamples) * size_t(m_Channels);
     if (offsetSamples < 0 || start + interleaved.size() > m_Data->size())
     {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,14 +23,19 @@ public:
     // A clip holding generated samples (interleaved, samples.size() a multiple of `channels`).
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> interleaved, int channels,
                                              int frequency);
+    // A clip whose samples (interleaved) `generate` makes the first time anything reads them:
+    // its length, its data, a voice playing it. Sounds made by code cost their memory only once
+    // one is used. The first read must be on the main thread.
+    static std::shared_ptr<AudioClip> Generated(std::string name, int channels, int frequency,
+                                                std::function<std::vector<float>()> generate);
     // A clip decoded from the bytes of a .wav file; null (and a logged error) when unreadable.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes);
     static std::shared_ptr<AudioClip> LoadWavFile(const std::filesystem::path& path);
 
-    int Samples() const { return m_Frames; } // frames: one sample per channel
+    int Samples() const { return Frames(); } // frames: one sample per channel
     int Channels() const { return m_Channels; }
     int Frequency() const { return m_Frequency; }
-    float Length() const { return float(double(m_Frames) / m_Frequency); }
+    float Length() const { return float(double(Frames()) / m_Frequency); }
 
     // Copies interleaved data in from / out to the frame `offsetSamples`; false when it does
     // not fit (nothing is changed then).
@@ -37,15 +43,26 @@ public:
     bool GetData(std::span<float> interleaved, int offsetSamples) const;
 
     // The current sample data, for the mixer.
-    std::shared_ptr<const std::vector<float>> SampleData() const { return m_Data; }
+    std::shared_ptr<const std::vector<float>> SampleData() const
+    {
+        Generate();
+        return m_Data;
+    }
 
 private:
     AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency);
+    void Generate() const;
+    int Frames() const
+    {
+        Generate();
+        return m_Frames;
+    }
 
     int m_Channels;
     int m_Frequency;
-    int m_Frames;
-    std::shared_ptr<const std::vector<float>> m_Data;
+    mutable int m_Frames;
+    mutable std::shared_ptr<const std::vector<float>> m_Data;
+    mutable std::function<std::vector<float>()> m_Generate; // emptied once it has run
 };
 
 } // namespace engine

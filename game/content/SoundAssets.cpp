@@ -1,5 +1,6 @@
 #include "game/content/SoundAssets.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/AssetRegistry.h"
 #include "engine/storage/Resources.h"
@@ -431,9 +432,11 @@ Synth WordButton()
 
 using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
 
-void Add(Clips& clips, const std::string& name, Synth synth)
+// The clip's samples are synthesised when it is first played or read.
+void Add(Clips& clips, const std::string& name, std::function<Synth()> make)
 {
-    clips.push_back(synth.Normalize().ToClip(name));
+    clips.push_back(engine::AudioClip::Generated(name, 1, Synth::kFrequency,
+                                                 [make = std::move(make)] { return make().Normalize().Samples(); }));
 }
 
 Clips Synthesise()
@@ -481,7 +484,7 @@ Clips Synthesise()
         {"WordButton", WordButton},
     };
     for (const auto& [name, make] : singles)
-        Add(clips, name, make());
+        Add(clips, name, make);
 
     // Three takes of each reaction, as a voice never says it twice the same way.
     using Take = Synth (*)(const VoiceShape&, std::uint32_t);
@@ -500,7 +503,9 @@ Clips Synthesise()
     for (int v = 0; v < 5; ++v)
         for (int take = 0; take < 3; ++take)
             Add(clips, std::string(voices[v].first) + std::to_string(take + 1),
-                voices[v].second(shapes[v][take], std::uint32_t(100 + 10 * v + take)));
+                [voice = voices[v].second, shape = shapes[v][take], seed = std::uint32_t(100 + 10 * v + take)] {
+                    return voice(shape, seed);
+                });
     return clips;
 }
 

@@ -192,10 +192,10 @@ SoundSynth& SoundSynth::Normalize(float peak)
     return *this;
 }
 
-std::shared_ptr<engine::AudioClip> SoundSynth::ToClip(std::string name) const
+std::vector<float> SoundSynth::Samples() const
 {
     std::vector<float> samples = m_Samples;
     for (float& sample : samples)
         sample = std::clamp(sample, -1.f, 1.f);
-    return engine::AudioClip::Create(std::move(name), std::move(samples), 1, kFrequency);
+    return samples;
 }

@@ -1,10 +1,7 @@
 #pragma once
-#include "engine/audio/AudioClip.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
 // Attack and release in seconds; between them the level holds. `decay` adds an exponential fall
@@ -70,7 +67,8 @@ public:
 
     // Scales the buffer so its loudest sample is `peak`.
     SoundSynth& Normalize(float peak = 0.9f);
-    std::shared_ptr<engine::AudioClip> ToClip(std::string name) const;
+    // The buffer clipped to [-1, 1], a clip's samples.
+    std::vector<float> Samples() const;
 
 private:
     float Envelop(const Envelope& envelope, float t, float length) const;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -165,4 +168,42 @@ TEST(AudioClip, GeneratedClipKnowsItsLengthAndGuardsItsData)
     EXPECT_FALSE(clip->GetData(back, -1));
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_EQ(AudioClip::Create("bad", 10, 0, 44100), nullptr);
+}
+
+TEST(AudioClip, AGeneratedClipMakesItsSamplesAtTheFirstReadOfAnyKindAndOnlyOnce)
+{
+    const std::pair<const char*, std::function<void(AudioClip&)>> reads[] = {
+        {"Samples", [](AudioClip& clip) { EXPECT_EQ(clip.Samples(), 3); }},
+        {"Length", [](AudioClip& clip) { EXPECT_FLOAT_EQ(clip.Length(), 3.f / 8000.f); }},
+        {"SampleData", [](AudioClip& clip) { EXPECT_EQ(clip.SampleData()->size(), 6u); }},
+        {"GetData",
+         [](AudioClip& clip) {
+             float last[2];
+             EXPECT_TRUE(clip.GetData(last, 2));
+             EXPECT_EQ(last[1], 0.6f);
+         }},
+        {"SetData",
+         [](AudioClip& clip) {
+             const float frame[] = {0.f, 0.f};
+             EXPECT_TRUE(clip.SetData(frame, 2));
+         }},
+    };
+    for (const auto& [name, read] : reads)
+    {
+        SCOPED_TRACE(name);
+        int made = 0;
+        // Two channels; the partial last frame is dropped, as Create drops it.
+        auto clip = AudioClip::Generated("made", 2, 8000, [&made] {
+            ++made;
+            return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+        });
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_EQ(clip->Frequency(), 8000);
+        EXPECT_EQ(made, 0);
+        read(*clip);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(clip->Samples(), 3);
+        EXPECT_EQ(made, 1);
+    }
 }
