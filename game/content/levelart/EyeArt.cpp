@@ -354,20 +354,22 @@ const Textures& DiyEyeRegions()
     static const Textures textures = DrawAll(4,
                                              [](int i)
                                              {
-                                                 TexturePainter canvas = TargetShapes::Canvas();
                                                  const int shape = std::array<int, 4>{0, 1, 2, 4}[size_t(i)];
-                                                 for (bool left : {true, false})
-                                                 {
-                                                     const auto outline = FaceLayout::EyeShadowShape(shape, left);
-                                                     Vector2 low, high;
-                                                     TargetShapes::Bounds(outline, low, high, 0.02f);
-                                                     canvas.Blend(Color(1.f, 0.f, 0.f, 1.f),
-                                                                  [&](float u, float v) {
-                                                                      return TargetShapes::Coverage(outline, Vector2(u, v), 0.012f);
-                                                                  },
-                                                                  low, high);
-                                                 }
-                                                 return canvas.ToTexture(Numbered("DiyEyeRegion", i + 1));
+                                                 return TexturePainter::Later(Numbered("DiyEyeRegion", i + 1), TargetShapes::kCanvasSize, [shape] {
+                                                     TexturePainter canvas = TargetShapes::Canvas();
+                                                     for (bool left : {true, false})
+                                                     {
+                                                         const auto outline = FaceLayout::EyeShadowShape(shape, left);
+                                                         Vector2 low, high;
+                                                         TargetShapes::Bounds(outline, low, high, 0.02f);
+                                                         canvas.Blend(Color(1.f, 0.f, 0.f, 1.f),
+                                                                      [&](float u, float v) {
+                                                                          return TargetShapes::Coverage(outline, Vector2(u, v), 0.012f);
+                                                                      },
+                                                                      low, high);
+                                                     }
+                                                     return canvas;
+                                                 });
                                              });
     return textures;
 }

@@ -236,18 +236,20 @@ std::vector<Hair> ExtraHairs(int index)
 std::shared_ptr<engine::Texture2D> BrowTexture()
 {
     // Hair strokes along the strip (u), slanting up from its lower edge, fading at the edges.
-    TexturePainter painter(256, Color::white);
-    painter.Fill(
-        [](float u, float v)
-        {
-            const float slant = (v - 0.5f) * 0.06f - u;
-            const float phase = slant * 64.f + 0.6f * std::sin(u * 37.f);
-            const float line = 1.f - SmoothEdge(0.15f, 0.48f, std::abs(phase - std::floor(phase) - 0.5f));
-            const float edge = 1.f - SmoothEdge(0.34f, 0.5f, std::abs(v - 0.5f));
-            const float shade = 0.55f + 0.45f * line;
-            return Color(shade, shade, shade, edge * (0.55f + 0.45f * line));
-        });
-    auto texture = painter.ToTexture("EyebrowStrokes");
+    auto texture = TexturePainter::Later("EyebrowStrokes", 256, [] {
+        TexturePainter painter(256, Color::white);
+        painter.Fill(
+            [](float u, float v)
+            {
+                const float slant = (v - 0.5f) * 0.06f - u;
+                const float phase = slant * 64.f + 0.6f * std::sin(u * 37.f);
+                const float line = 1.f - SmoothEdge(0.15f, 0.48f, std::abs(phase - std::floor(phase) - 0.5f));
+                const float edge = 1.f - SmoothEdge(0.34f, 0.5f, std::abs(v - 0.5f));
+                const float shade = 0.55f + 0.45f * line;
+                return Color(shade, shade, shade, edge * (0.55f + 0.45f * line));
+            });
+        return painter;
+    });
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     return texture;
 }
@@ -255,23 +257,24 @@ std::shared_ptr<engine::Texture2D> BrowTexture()
 std::shared_ptr<engine::Texture2D> ExtraHairAtlas()
 {
     // Left: one raw hair across v. Right: the trimmed look of a kept brow, neat dense strokes.
-    TexturePainter painter(256, Color::white);
-    painter.Fill(
-        [](float u, float v)
-        {
-            if (u < 0.5f)
+    return TexturePainter::Later("ExtraEyebrowAtlas", 256, [] {
+        TexturePainter painter(256, Color::white);
+        painter.Fill(
+            [](float u, float v)
             {
-                const float across = 1.f - SmoothEdge(0.2f, 0.5f, std::abs(v - 0.5f));
-                return Color(0.95f, 0.95f, 0.95f, across);
-            }
-            const float phase = (u - 0.5f) * 96.f + (v - 0.5f) * 2.f;
-            const float line = 1.f - SmoothEdge(0.2f, 0.5f, std::abs(phase - std::floor(phase) - 0.5f));
-            const float edge = 1.f - SmoothEdge(0.36f, 0.5f, std::abs(v - 0.5f));
-            const float shade = 0.8f + 0.2f * line;
-            return Color(shade, shade, shade, edge * (0.8f + 0.2f * line));
-        });
-    auto texture = painter.ToTexture("ExtraEyebrowAtlas");
-    return texture;
+                if (u < 0.5f)
+                {
+                    const float across = 1.f - SmoothEdge(0.2f, 0.5f, std::abs(v - 0.5f));
+                    return Color(0.95f, 0.95f, 0.95f, across);
+                }
+                const float phase = (u - 0.5f) * 96.f + (v - 0.5f) * 2.f;
+                const float line = 1.f - SmoothEdge(0.2f, 0.5f, std::abs(phase - std::floor(phase) - 0.5f));
+                const float edge = 1.f - SmoothEdge(0.36f, 0.5f, std::abs(v - 0.5f));
+                const float shade = 0.8f + 0.2f * line;
+                return Color(shade, shade, shade, edge * (0.8f + 0.2f * line));
+            });
+        return painter;
+    });
 }
 
 std::shared_ptr<engine::Material> HairPieceMaterial(const char* name, const Color& color,

@@ -89,23 +89,25 @@ std::shared_ptr<engine::Texture2D> DrawMask(const std::string& name, const Clay&
 // A tube's label: the tube's white, a band of the clay and a darker cap at the top.
 std::shared_ptr<engine::Texture2D> DrawTube(const std::string& name, const Clay& clay)
 {
-    TexturePainter painter(128, Color(0.96f, 0.95f, 0.93f));
-    painter.Fill(
-        [&](float u, float v)
-        {
-            if (v > 0.85f)
-                return Color(clay.color.r * 0.55f, clay.color.g * 0.55f, clay.color.b * 0.55f);
-            if (v > 0.35f && v < 0.7f)
+    return TexturePainter::Later(name, 128, [clay] {
+        TexturePainter painter(128, Color(0.96f, 0.95f, 0.93f));
+        painter.Fill(
+            [&](float u, float v)
             {
-                const float leaf = EllipseFalloff((u - 0.5f) / 0.18f, (v - 0.52f) / 0.1f);
-                const Color band = clay.color;
-                return Color(band.r + (1.f - band.r) * leaf, band.g + (1.f - band.g) * leaf,
-                             band.b + (1.f - band.b) * leaf);
-            }
-            const float shade = 0.92f + 0.08f * std::cos((u - 0.5f) * 3.f);
-            return Color(0.96f * shade, 0.95f * shade, 0.93f * shade);
-        });
-    return painter.ToTexture(name);
+                if (v > 0.85f)
+                    return Color(clay.color.r * 0.55f, clay.color.g * 0.55f, clay.color.b * 0.55f);
+                if (v > 0.35f && v < 0.7f)
+                {
+                    const float leaf = EllipseFalloff((u - 0.5f) / 0.18f, (v - 0.52f) / 0.1f);
+                    const Color band = clay.color;
+                    return Color(band.r + (1.f - band.r) * leaf, band.g + (1.f - band.g) * leaf,
+                                 band.b + (1.f - band.b) * leaf);
+                }
+                const float shade = 0.92f + 0.08f * std::cos((u - 0.5f) * 3.f);
+                return Color(0.96f * shade, 0.95f * shade, 0.93f * shade);
+            });
+        return painter;
+    });
 }
 
 const Clay kClays[4] = {
@@ -183,18 +185,20 @@ void LayHairs(TexturePainter& canvas, Vector2 centre, Vector2 radii, int count, 
 
 std::shared_ptr<engine::Texture2D> DrawFaceHair(int variant)
 {
-    TexturePainter canvas = TargetShapes::Canvas();
-    const unsigned seed = 90u + unsigned(variant);
-    const int density = 60 + 40 * variant;
-    // The upper lip, between the nose and the lips.
-    LayHairs(canvas, Vector2(0.5f, 0.36f), Vector2(0.1f, 0.018f), density / 2, seed, 0.014f);
-    // Both cheeks; the left one where the wax strip lies.
-    const Vector2 left(FaceLayout::LeftCheek.x + 0.01f, FaceLayout::LeftCheek.y - 0.035f);
-    const Vector2 right(1.f - left.x, left.y);
-    const Vector2 patch(0.06f + 0.005f * float(variant), 0.035f + 0.004f * float(variant));
-    LayHairs(canvas, left, patch, density, seed + 11, 0.016f);
-    LayHairs(canvas, right, patch, density, seed + 23, 0.016f);
-    return canvas.ToTexture("FaceHair" + std::to_string(variant + 1));
+    return TexturePainter::Later("FaceHair" + std::to_string(variant + 1), TargetShapes::kCanvasSize, [variant] {
+        TexturePainter canvas = TargetShapes::Canvas();
+        const unsigned seed = 90u + unsigned(variant);
+        const int density = 60 + 40 * variant;
+        // The upper lip, between the nose and the lips.
+        LayHairs(canvas, Vector2(0.5f, 0.36f), Vector2(0.1f, 0.018f), density / 2, seed, 0.014f);
+        // Both cheeks; the left one where the wax strip lies.
+        const Vector2 left(FaceLayout::LeftCheek.x + 0.01f, FaceLayout::LeftCheek.y - 0.035f);
+        const Vector2 right(1.f - left.x, left.y);
+        const Vector2 patch(0.06f + 0.005f * float(variant), 0.035f + 0.004f * float(variant));
+        LayHairs(canvas, left, patch, density, seed + 11, 0.016f);
+        LayHairs(canvas, right, patch, density, seed + 23, 0.016f);
+        return canvas;
+    });
 }
 } // namespace
 

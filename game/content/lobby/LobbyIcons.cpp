@@ -18,10 +18,11 @@ constexpr float kPi = 3.14159265f;
 const Color kWhite = Color::white;
 const Color kClear{1.f, 1.f, 1.f, 0.f};
 
-std::shared_ptr<engine::Sprite> ToSprite(const TexturePainter& painter, const std::string& name)
+// The icon "Icon<name>", `size` texels square, which `paint` paints when its pixels are first needed.
+std::shared_ptr<engine::Sprite> Icon(const std::string& name, TexturePainter (*paint)(), int size = kSize)
 {
-    const float size = float(painter.Size());
-    return std::make_shared<engine::Sprite>(painter.ToTexture(name), engine::Rect(0.f, 0.f, size, size), Vector2(0.5f));
+    return std::make_shared<engine::Sprite>(TexturePainter::Later("Icon" + name, size, paint),
+                                            engine::Rect(0.f, 0.f, float(size), float(size)), Vector2(0.5f));
 }
 
 float Smooth(float edge, float d) { return std::clamp(0.5f - d / edge, 0.f, 1.f); }
@@ -71,7 +72,7 @@ void Box(TexturePainter& p, Vector2 from, Vector2 to, const Color& color)
     Polygon(p, {{from.x, from.y}, {to.x, from.y}, {to.x, to.y}, {from.x, to.y}}, color);
 }
 
-std::shared_ptr<engine::Sprite> Gear()
+TexturePainter Gear()
 {
     TexturePainter p(kSize, kClear);
     const float edge = 1.f / float(kSize);
@@ -81,19 +82,19 @@ std::shared_ptr<engine::Sprite> Gear()
         const float tooth = std::cos(a * 8.f) > 0.2f ? 0.44f : 0.34f;
         return Smooth(edge, r - tooth) * (1.f - Smooth(edge, r - 0.15f));
     });
-    return ToSprite(p, "IconGear");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Cross()
+TexturePainter Cross()
 {
     TexturePainter p(kSize, kClear);
     p.Stroke({{0.22f, 0.22f}, {0.78f, 0.78f}}, 0.13f, kWhite);
     p.Stroke({{0.22f, 0.78f}, {0.78f, 0.22f}}, 0.13f, kWhite);
-    return ToSprite(p, "IconCross");
+    return p;
 }
 
 // Scissors over a comb.
-std::shared_ptr<engine::Sprite> Tools()
+TexturePainter Tools()
 {
     TexturePainter p(kSize, kClear);
     Ring(p, {0.3f, 0.25f}, 0.1f, 0.055f, kWhite);
@@ -101,10 +102,10 @@ std::shared_ptr<engine::Sprite> Tools()
     p.Stroke({{0.36f, 0.33f}, {0.64f, 0.88f}}, 0.07f, kWhite);
     p.Stroke({{0.64f, 0.33f}, {0.36f, 0.88f}}, 0.07f, kWhite);
     Disc(p, {0.5f, 0.6f}, 0.035f, Color(0.3f, 0.2f, 0.3f, 1.f));
-    return ToSprite(p, "IconTools");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Camera()
+TexturePainter Camera()
 {
     TexturePainter p(kSize, kClear);
     Box(p, {0.12f, 0.25f}, {0.88f, 0.72f}, kWhite);
@@ -112,10 +113,10 @@ std::shared_ptr<engine::Sprite> Camera()
     Disc(p, {0.5f, 0.48f}, 0.17f, Color(0.35f, 0.25f, 0.4f, 1.f));
     Disc(p, {0.5f, 0.48f}, 0.1f, kWhite);
     Disc(p, {0.78f, 0.64f}, 0.03f, Color(0.35f, 0.25f, 0.4f, 1.f));
-    return ToSprite(p, "IconCamera");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Levels()
+TexturePainter Levels()
 {
     TexturePainter p(kSize, kClear);
     for (int row = 0; row < 3; ++row)
@@ -124,21 +125,21 @@ std::shared_ptr<engine::Sprite> Levels()
             const Vector2 from(0.14f + float(col) * 0.26f, 0.14f + float(row) * 0.26f);
             Box(p, from, from + Vector2(0.2f), kWhite);
         }
-    return ToSprite(p, "IconLevels");
+    return p;
 }
 
 // A paint brush: handle, ferrule and a loaded tip.
-std::shared_ptr<engine::Sprite> Brush()
+TexturePainter Brush()
 {
     TexturePainter p(kSize, kClear);
     p.Stroke({{0.2f, 0.16f}, {0.56f, 0.56f}}, 0.1f, kWhite);
     p.Stroke({{0.56f, 0.56f}, {0.66f, 0.67f}}, 0.13f, Color(0.8f, 0.8f, 0.84f, 1.f));
     Polygon(p, {{0.62f, 0.72f}, {0.72f, 0.62f}, {0.9f, 0.9f}}, Color(1.f, 0.55f, 0.72f, 1.f));
-    return ToSprite(p, "IconBrush");
+    return p;
 }
 
 // Three letter tiles, the word game's.
-std::shared_ptr<engine::Sprite> Letters()
+TexturePainter Letters()
 {
     TexturePainter p(kSize, kClear);
     const Color ink(0.4f, 0.25f, 0.55f, 1.f);
@@ -151,20 +152,20 @@ std::shared_ptr<engine::Sprite> Letters()
     p.Stroke({{0.14f, 0.47f}, {0.24f, 0.47f}}, 0.035f, ink);
     p.Stroke({{0.4f, 0.48f}, {0.4f, 0.66f}, {0.5f, 0.6f}, {0.4f, 0.56f}, {0.52f, 0.5f}, {0.4f, 0.48f}}, 0.035f, ink); // B
     p.Stroke({{0.84f, 0.62f}, {0.72f, 0.62f}, {0.7f, 0.5f}, {0.72f, 0.4f}, {0.84f, 0.4f}}, 0.04f, ink); // C
-    return ToSprite(p, "IconLetters");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Lock()
+TexturePainter Lock()
 {
     TexturePainter p(kSize, kClear);
     Ring(p, {0.5f, 0.6f}, 0.17f, 0.08f, kWhite);
     Box(p, {0.26f, 0.14f}, {0.74f, 0.56f}, kWhite);
     Disc(p, {0.5f, 0.38f}, 0.06f, Color(0.3f, 0.25f, 0.35f, 1.f));
     p.Stroke({{0.5f, 0.36f}, {0.5f, 0.24f}}, 0.05f, Color(0.3f, 0.25f, 0.35f, 1.f));
-    return ToSprite(p, "IconLock");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Crown()
+TexturePainter Crown()
 {
     TexturePainter p(kSize, kClear);
     const Color gold(1.f, 0.8f, 0.25f, 1.f);
@@ -175,11 +176,11 @@ std::shared_ptr<engine::Sprite> Crown()
     Disc(p, {0.5f, 0.42f}, 0.06f, Color(0.9f, 0.2f, 0.4f, 1.f));
     Disc(p, {0.28f, 0.38f}, 0.04f, Color(0.3f, 0.6f, 0.95f, 1.f));
     Disc(p, {0.72f, 0.38f}, 0.04f, Color(0.3f, 0.6f, 0.95f, 1.f));
-    return ToSprite(p, "IconCrown");
+    return p;
 }
 
 // Twelve soft beams from the centre, fading out.
-std::shared_ptr<engine::Sprite> Rays()
+TexturePainter Rays()
 {
     TexturePainter p(256, kClear);
     p.Blend(kWhite, [](float u, float v) {
@@ -188,19 +189,19 @@ std::shared_ptr<engine::Sprite> Rays()
         const float beam = std::pow(std::max(0.f, std::cos(a * 6.f)), 6.f);
         return beam * std::clamp(1.f - r, 0.f, 1.f) * 0.9f;
     });
-    return ToSprite(p, "IconRays");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Arrow()
+TexturePainter Arrow()
 {
     TexturePainter p(kSize, kClear);
     Polygon(p, {{0.38f, 0.95f}, {0.62f, 0.95f}, {0.62f, 0.45f}, {0.82f, 0.45f}, {0.5f, 0.06f}, {0.18f, 0.45f}, {0.38f, 0.45f}},
             kWhite);
-    return ToSprite(p, "IconArrow");
+    return p;
 }
 
 // A pointing hand: palm, fist and the raised finger.
-std::shared_ptr<engine::Sprite> Hand()
+TexturePainter Hand()
 {
     TexturePainter p(kSize, kClear);
     const Color skin(1.f, 0.86f, 0.74f, 1.f);
@@ -209,10 +210,10 @@ std::shared_ptr<engine::Sprite> Hand()
     for (float x : {0.56f, 0.68f})
         p.Stroke({{x, 0.52f}, {x, 0.6f}}, 0.1f, skin);
     Box(p, {0.3f, 0.02f}, {0.76f, 0.1f}, Color(0.45f, 0.65f, 0.95f, 1.f));
-    return ToSprite(p, "IconHand");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Coin()
+TexturePainter Coin()
 {
     TexturePainter p(kSize, kClear);
     Disc(p, {0.5f, 0.5f}, 0.44f, Color(0.92f, 0.62f, 0.12f, 1.f));
@@ -220,28 +221,28 @@ std::shared_ptr<engine::Sprite> Coin()
     const Color ink(0.75f, 0.45f, 0.08f, 1.f);
     p.Stroke({{0.64f, 0.66f}, {0.4f, 0.66f}, {0.36f, 0.56f}, {0.62f, 0.48f}, {0.64f, 0.38f}, {0.36f, 0.38f}}, 0.07f, ink);
     p.Stroke({{0.5f, 0.28f}, {0.5f, 0.76f}}, 0.05f, ink);
-    return ToSprite(p, "IconCoin");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Diamond()
+TexturePainter Diamond()
 {
     TexturePainter p(kSize, kClear);
     Polygon(p, {{0.14f, 0.62f}, {0.3f, 0.84f}, {0.7f, 0.84f}, {0.86f, 0.62f}, {0.5f, 0.1f}}, Color(0.35f, 0.78f, 1.f, 1.f));
     Polygon(p, {{0.14f, 0.62f}, {0.86f, 0.62f}, {0.5f, 0.1f}}, Color(0.2f, 0.58f, 0.95f, 1.f));
     Polygon(p, {{0.36f, 0.62f}, {0.5f, 0.84f}, {0.64f, 0.62f}}, Color(0.7f, 0.93f, 1.f, 1.f));
-    return ToSprite(p, "IconDiamond");
+    return p;
 }
 
 // A video: a rounded screen with a play triangle.
-std::shared_ptr<engine::Sprite> Video()
+TexturePainter Video()
 {
     TexturePainter p(kSize, kClear);
     Box(p, {0.1f, 0.22f}, {0.9f, 0.78f}, kWhite);
     Polygon(p, {{0.4f, 0.34f}, {0.4f, 0.66f}, {0.66f, 0.5f}}, Color(0.9f, 0.35f, 0.5f, 1.f));
-    return ToSprite(p, "IconVideo");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Star()
+TexturePainter Star()
 {
     TexturePainter p(kSize, kClear);
     std::vector<Vector2> points;
@@ -252,21 +253,21 @@ std::shared_ptr<engine::Sprite> Star()
         points.emplace_back(0.5f + r * std::cos(a), 0.47f + r * std::sin(a));
     }
     Polygon(p, points, kWhite);
-    return ToSprite(p, "IconStar");
+    return p;
 }
 
-std::shared_ptr<engine::Sprite> Heart()
+TexturePainter Heart()
 {
     TexturePainter p(kSize, kClear);
     const Color red(1.f, 0.3f, 0.45f, 1.f);
     Disc(p, {0.34f, 0.62f}, 0.19f, red);
     Disc(p, {0.66f, 0.62f}, 0.19f, red);
     Polygon(p, {{0.16f, 0.58f}, {0.84f, 0.58f}, {0.5f, 0.12f}}, red);
-    return ToSprite(p, "IconHeart");
+    return p;
 }
 
 // A smiling face with heart eyes, the rating prompt's.
-std::shared_ptr<engine::Sprite> Smiley()
+TexturePainter Smiley()
 {
     TexturePainter p(kSize, kClear);
     Disc(p, {0.5f, 0.5f}, 0.46f, Color(1.f, 0.8f, 0.25f, 1.f));
@@ -278,11 +279,11 @@ std::shared_ptr<engine::Sprite> Smiley()
         Polygon(p, {{x - 0.11f, 0.61f}, {x + 0.11f, 0.61f}, {x, 0.49f}}, red);
     }
     p.Stroke({{0.28f, 0.36f}, {0.4f, 0.26f}, {0.5f, 0.24f}, {0.6f, 0.26f}, {0.72f, 0.36f}}, 0.06f, Color(0.55f, 0.25f, 0.15f, 1.f));
-    return ToSprite(p, "IconSmiley");
+    return p;
 }
 
 // An open ring that fades round its length.
-std::shared_ptr<engine::Sprite> Spinner()
+TexturePainter Spinner()
 {
     TexturePainter p(kSize, kClear);
     const float edge = 1.f / float(kSize);
@@ -291,30 +292,30 @@ std::shared_ptr<engine::Sprite> Spinner()
         const float turn = (std::atan2(dy, dx) + kPi) / (2.f * kPi);
         return Smooth(edge, std::abs(std::hypot(dx, dy) - 0.36f) - 0.06f) * turn;
     });
-    return ToSprite(p, "IconSpinner");
+    return p;
 }
 
 // A slanted white band with soft sides: the serve button's passing shine.
-std::shared_ptr<engine::Sprite> Shine()
+TexturePainter Shine()
 {
     TexturePainter p(64, kClear);
     p.Blend(kWhite, [](float u, float v) {
         const float d = std::abs((u - 0.5f) + (v - 0.5f) * 0.4f);
         return std::clamp(1.f - d / 0.22f, 0.f, 1.f) * 0.7f;
     });
-    return ToSprite(p, "IconShine");
+    return p;
 }
 
 // A ribbon banner with folded ends.
-std::shared_ptr<engine::Sprite> Banner()
+TexturePainter Banner()
 {
     TexturePainter p(kSize, kClear);
     Polygon(p, {{0.f, 0.3f}, {1.f, 0.3f}, {0.9f, 0.5f}, {1.f, 0.7f}, {0.f, 0.7f}, {0.1f, 0.5f}}, kWhite);
     Box(p, {0.f, 0.66f}, {1.f, 0.7f}, Color(1.f, 1.f, 1.f, 0.6f));
-    return ToSprite(p, "IconBanner");
+    return p;
 }
 // A pair of beamed quavers.
-std::shared_ptr<engine::Sprite> Note()
+TexturePainter Note()
 {
     TexturePainter p(kSize, kClear);
     Disc(p, {0.3f, 0.24f}, 0.11f, kWhite);
@@ -322,11 +323,11 @@ std::shared_ptr<engine::Sprite> Note()
     p.Stroke({{0.39f, 0.26f}, {0.39f, 0.82f}}, 0.06f, kWhite);
     p.Stroke({{0.81f, 0.34f}, {0.81f, 0.9f}}, 0.06f, kWhite);
     Polygon(p, {{0.36f, 0.74f}, {0.84f, 0.84f}, {0.84f, 0.94f}, {0.36f, 0.84f}}, kWhite);
-    return ToSprite(p, "IconNote");
+    return p;
 }
 
 // A speaker with two sound waves.
-std::shared_ptr<engine::Sprite> Speaker()
+TexturePainter Speaker()
 {
     TexturePainter p(kSize, kClear);
     Polygon(p, {{0.1f, 0.38f}, {0.26f, 0.38f}, {0.48f, 0.18f}, {0.48f, 0.82f}, {0.26f, 0.62f}, {0.1f, 0.62f}}, kWhite);
@@ -337,11 +338,11 @@ std::shared_ptr<engine::Sprite> Speaker()
             const float arc = dx > std::abs(dy) * 0.9f ? 1.f : 0.f;
             return arc * Smooth(edge, std::abs(std::hypot(dx, dy) - radius) - 0.03f);
         });
-    return ToSprite(p, "IconSpeaker");
+    return p;
 }
 
 // A phone shaking: its outline with motion marks either side.
-std::shared_ptr<engine::Sprite> Vibrate()
+TexturePainter Vibrate()
 {
     TexturePainter p(kSize, kClear);
     Box(p, {0.34f, 0.14f}, {0.66f, 0.86f}, kWhite);
@@ -349,10 +350,10 @@ std::shared_ptr<engine::Sprite> Vibrate()
     for (const float x : {0.22f, 0.78f})
         p.Stroke({{x, 0.3f}, {x + (x < 0.5f ? -0.05f : 0.05f), 0.4f}, {x, 0.5f}, {x + (x < 0.5f ? -0.05f : 0.05f), 0.6f}, {x, 0.7f}},
                  0.04f, kWhite);
-    return ToSprite(p, "IconVibrate");
+    return p;
 }
 // A two-seat sofa seen from the front.
-std::shared_ptr<engine::Sprite> Sofa()
+TexturePainter Sofa()
 {
     TexturePainter p(kSize, kClear);
     Box(p, {0.2f, 0.42f}, {0.8f, 0.74f}, kWhite);
@@ -362,15 +363,20 @@ std::shared_ptr<engine::Sprite> Sofa()
     Box(p, {0.12f, 0.14f}, {0.18f, 0.26f}, kWhite);
     Box(p, {0.82f, 0.14f}, {0.88f, 0.26f}, kWhite);
     p.Stroke({{0.5f, 0.48f}, {0.5f, 0.72f}}, 0.025f, Color(0.6f, 0.5f, 0.6f, 1.f));
-    return ToSprite(p, "IconSofa");
+    return p;
 }
 } // namespace
 
 const LobbyIcons::Set& LobbyIcons::Get()
 {
-    static const Set set{Gear(),    Cross(), Tools(), Camera(), Levels(), Brush(),   Letters(),
-                         Lock(),    Crown(), Rays(),  Arrow(),  Hand(),   Coin(),    Diamond(),
-                         Video(),   Star(),  Heart(), Smiley(), Spinner(), Shine(),  Banner(),
-                         Note(),    Speaker(), Vibrate(), Sofa()};
+    static const Set set{Icon("Gear", Gear), Icon("Cross", Cross), Icon("Tools", Tools),
+                         Icon("Camera", Camera), Icon("Levels", Levels), Icon("Brush", Brush),
+                         Icon("Letters", Letters), Icon("Lock", Lock), Icon("Crown", Crown),
+                         Icon("Rays", Rays, 256), Icon("Arrow", Arrow), Icon("Hand", Hand),
+                         Icon("Coin", Coin), Icon("Diamond", Diamond), Icon("Video", Video),
+                         Icon("Star", Star), Icon("Heart", Heart), Icon("Smiley", Smiley),
+                         Icon("Spinner", Spinner), Icon("Shine", Shine, 64), Icon("Banner", Banner),
+                         Icon("Note", Note), Icon("Speaker", Speaker), Icon("Vibrate", Vibrate),
+                         Icon("Sofa", Sofa)};
     return set;
 }

@@ -83,12 +83,14 @@ void DrawTool(TexturePainter& p, ToolType tool, const Color& ink, const Color& a
 
 std::shared_ptr<engine::Sprite> Picture(ToolType tool, bool filled)
 {
-    TexturePainter painter(kSize, Color(1.f, 1.f, 1.f, 0.f));
-    const float hue = float(int(tool)) / float(ToolTypeCount);
-    const Color accent = filled ? Color::HSVToRGB(hue, 0.55f, 0.95f) : kGrey;
-    const Color ink = filled ? Color(0.25f, 0.16f, 0.28f, 1.f) : kGrey;
-    DrawTool(painter, tool, ink, accent);
-    auto texture = painter.ToTexture(std::string(ToolTypeName(tool)) + (filled ? "Icon" : "IconEmpty"));
+    auto texture = TexturePainter::Later(std::string(ToolTypeName(tool)) + (filled ? "Icon" : "IconEmpty"), kSize, [tool, filled] {
+        TexturePainter painter(kSize, Color(1.f, 1.f, 1.f, 0.f));
+        const float hue = float(int(tool)) / float(ToolTypeCount);
+        const Color accent = filled ? Color::HSVToRGB(hue, 0.55f, 0.95f) : kGrey;
+        const Color ink = filled ? Color(0.25f, 0.16f, 0.28f, 1.f) : kGrey;
+        DrawTool(painter, tool, ink, accent);
+        return painter;
+    });
     return std::make_shared<engine::Sprite>(texture, engine::Rect(0.f, 0.f, float(kSize), float(kSize)), Vector2(0.5f));
 }
 } // namespace

@@ -148,11 +148,13 @@ std::shared_ptr<engine::Mesh> BuildSheet(const std::string& name, const std::vec
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Color& color, bool locked)
 {
-    TexturePainter painter(64, Color(1.f, 1.f, 1.f, 0.f));
     const Color shown = locked ? Color(0.35f, 0.35f, 0.38f, 1.f) : color;
-    painter.SoftEllipse(Vector2(0.5f), Vector2(0.46f), Color(0.96f, 0.93f, 0.9f, 1.f), 0.9f);
-    painter.Stroke({Vector2(0.3f, 0.22f), Vector2(0.5f, 0.8f), Vector2(0.7f, 0.22f)}, 0.07f, shown);
-    auto texture = painter.ToTexture(name);
+    auto texture = TexturePainter::Later(name, 64, [shown] {
+        TexturePainter painter(64, Color(1.f, 1.f, 1.f, 0.f));
+        painter.SoftEllipse(Vector2(0.5f), Vector2(0.46f), Color(0.96f, 0.93f, 0.9f, 1.f), 0.9f);
+        painter.Stroke({Vector2(0.3f, 0.22f), Vector2(0.5f, 0.8f), Vector2(0.7f, 0.22f)}, 0.07f, shown);
+        return painter;
+    });
     return std::make_shared<engine::Sprite>(texture, engine::Rect(0.f, 0.f, 64.f, 64.f), Vector2(0.5f), 100.f);
 }
 

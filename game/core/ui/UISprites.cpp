@@ -18,14 +18,15 @@ float UISprites::RoundedCoverage(float x, float y, float width, float height, fl
 std::shared_ptr<engine::Sprite> UISprites::RoundedRect(int size, float radius)
 {
     radius = std::min(radius, float(size) / 2.f);
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    auto texture = engine::Texture2D::Painted(size, size, engine::TextureFormat::RGBA32, [size, radius](engine::Texture2D& target) {
+        std::vector<engine::Color> pixels(size_t(size) * size_t(size), engine::Color::white);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                pixels[size_t(y) * size_t(size) + size_t(x)].a =
+                    RoundedCoverage(float(x) + 0.5f, float(y) + 0.5f, float(size), float(size), radius);
+        target.SetPixels(pixels);
+    });
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    std::vector<engine::Color> pixels(size_t(size) * size_t(size), engine::Color::white);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels[size_t(y) * size_t(size) + size_t(x)].a =
-                RoundedCoverage(float(x) + 0.5f, float(y) + 0.5f, float(size), float(size), radius);
-    texture->SetPixels(pixels);
     texture->Apply();
     auto sprite = std::make_shared<engine::Sprite>(texture, engine::Rect(0.f, 0.f, float(size), float(size)),
                                                    engine::Vector2(0.5f));
