@@ -34,7 +34,7 @@ struct SeatedCustomer
         auto looks = std::make_shared<CharactersData>();
         const CustomerLooks::Look& chosen = CustomerLooks::NormalLooks()[size_t(look)];
         looks->characterTones = {CustomerTemplates::Tone(chosen, false, CustomerTemplates::MakeHolder()->GetTransform())};
-        looks->characterTones.front().Template(); // built here, so the benchmarks time the seat alone
+        looks->characterTones.front().character.Get(); // built here, so the benchmarks time the seat alone
         manager->m_CharacterInfo = looks;
         GameConst::m_PickAvatar = 0;
     }

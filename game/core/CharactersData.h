@@ -1,9 +1,8 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
+#include "engine/object/OnDemand.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,12 +17,14 @@ enum class CharacterGender : int
     Male = 1,
 };
 
-// One customer look. Its customer template is built the first time it is asked for: a look no
-// one picks costs nothing but its tone.
+// One customer look.
 struct CharacterTone
 {
     engine::Color skinColor = engine::Color::white;
     std::shared_ptr<engine::Texture2D> skinTexture;
+    // The customer's template, built the first time it is asked for: a look no customer has had
+    // costs nothing but its tone.
+    engine::OnDemand<engine::GameObject> character;
     CharacterGender gender = CharacterGender::Female;
 
     // The hair set-up the template is built with: the style it wears (indexes into its hair
@@ -34,22 +35,6 @@ struct CharacterTone
 
     bool IsMale() const { return gender == CharacterGender::Male; }
     bool HairCoversEars() const;
-
-    // The template `build` makes (under a holder that outlives the tone), made by the first
-    // Template() of this tone or of any copy of it, which all share it then.
-    void SetTemplateBuilder(std::function<engine::GameObject*()> build);
-    // Builds the template on the first call; none without a builder or once it is destroyed
-    // (it is never built twice).
-    engine::GameObject* Template() const;
-    bool IsTemplateBuilt() const { return m_Template && !m_Template->build; }
-
-private:
-    struct TemplateSlot
-    {
-        std::function<engine::GameObject*()> build; // emptied once it has run
-        engine::Ref<engine::GameObject> object;
-    };
-    std::shared_ptr<TemplateSlot> m_Template;
 };
 
 // A set of customer looks: the normal customers or the VIP customers.

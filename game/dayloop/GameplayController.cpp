@@ -113,7 +113,7 @@ void GameplayController::SetUpCharacter()
         pick = ((pick % count) + count) % count;
     }
     const CharacterTone& tone = looks->characterTones[size_t(pick)];
-    const engine::GameObject* templateObject = tone.Template();
+    const engine::GameObject* templateObject = tone.character.Get();
     if (!templateObject)
     {
         engine::Debug::LogError("GameplayController: look " + std::to_string(pick) + " has no customer template");

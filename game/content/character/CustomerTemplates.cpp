@@ -415,7 +415,7 @@ GameObject* CustomerTemplates::BuildTemplate(const CustomerLooks::Look& look, bo
 CharacterTone CustomerTemplates::Tone(const CustomerLooks::Look& look, bool vip, engine::Transform* parent)
 {
     CharacterTone tone = CustomerLooks::ToneOf(look);
-    tone.SetTemplateBuilder([&look, vip, parent = engine::Ref<engine::Transform>(parent)]() -> GameObject* {
+    tone.character = engine::OnDemand<GameObject>([&look, vip, parent = engine::Ref<engine::Transform>(parent)]() -> GameObject* {
         return parent ? BuildTemplate(look, vip, parent.Get()) : nullptr;
     });
     return tone;

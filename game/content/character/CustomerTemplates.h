@@ -8,7 +8,7 @@
 
 // The customer templates, built by code from the looks: one inactive template per look under a
 // holder kept across scene loads, so Instantiate makes a live customer of it. A look's template
-// is built the first time its tone is asked for it (CharacterTone::Template). A template's root
+// is built the first time its tone is asked for it (`CharacterTone::character`). A template's root
 // carries CharacterModelRefs and the animator ("TTG_sitidle", "StandStill"); its "Controls"
 // child the hub, the outfit and the animation events; its "Model" child (scaled by
 // CustomerLayout::ModelScale) the body, clothes and the head bone with the face, eyes, eyebrow

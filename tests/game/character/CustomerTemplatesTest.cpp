@@ -59,9 +59,9 @@ TEST(CustomerTemplates, EveryTemplateMatchesItsLook)
             const CustomerLooks::Look& look = looks[i];
             const CharacterTone& tone = tones[i];
             SCOPED_TRACE(look.name);
-            ASSERT_TRUE(tone.Template());
+            ASSERT_TRUE(tone.character);
             ASSERT_TRUE(tone.skinTexture);
-            const engine::GameObject& root = *tone.Template();
+            const engine::GameObject& root = *tone.character;
             EXPECT_EQ(GameplayController::AvatarTypeOf(root.Name()), int(look.headShape));
             const auto* hub = root.GetComponentInChildren<CharacterControls>(true);
             ASSERT_NE(hub, nullptr);
@@ -127,19 +127,19 @@ TEST(CustomerTemplates, ALooksTemplateIsBuiltAtItsFirstAskOnceForEveryCopyOfItsT
     EXPECT_EQ(holder->ChildCount(), 0);
     const std::vector<CharacterTone>& tones = set.normal->characterTones;
     const CharacterTone copy = tones[3];
-    engine::GameObject* built = copy.Template();
+    engine::GameObject* built = copy.character.Get();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->GetTransform()->Parent(), holder);
     EXPECT_EQ(built->Name(), CustomerLooks::NormalLooks()[3].name);
     const int children = holder->ChildCount();
-    EXPECT_EQ(tones[3].Template(), built);
-    EXPECT_EQ(copy.Template(), built);
+    EXPECT_EQ(tones[3].character.Get(), built);
+    EXPECT_EQ(copy.character.Get(), built);
     EXPECT_EQ(holder->ChildCount(), children);
     for (size_t i = 0; i < tones.size(); ++i)
-        EXPECT_EQ(tones[i].IsTemplateBuilt(), i == 3) << i;
+        EXPECT_EQ(tones[i].character.IsBuilt(), i == 3) << i;
     // Without its holder a look builds nothing, rather than a template loose in the scene.
     engine::Object::DestroyImmediate(set.holder.Get());
-    EXPECT_EQ(tones[0].Template(), nullptr);
+    EXPECT_EQ(tones[0].character.Get(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(CustomerLooks::NormalLooks()[0].name), nullptr);
 }
 

@@ -106,7 +106,7 @@ TEST_F(StartUp, TheManagerStartsFrameByFrameWithBothRunTimeScreensAlreadyKnown)
         int built = 0;
         for (const auto& looks : {manager->m_CharacterInfo, manager->m_VIPCharacterInfo})
             for (const CharacterTone& tone : looks->characterTones)
-                built += tone.IsTemplateBuilt() ? 1 : 0;
+                built += tone.character.IsBuilt() ? 1 : 0;
         return built;
     };
     EXPECT_FALSE(manager->m_Character);
