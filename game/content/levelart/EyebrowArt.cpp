@@ -12,6 +12,7 @@
 #include "game/content/character/HeadGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -327,54 +328,68 @@ const std::shared_ptr<engine::Material>& StrayHairMaterial()
     return material;
 }
 
+namespace
+{
+using Meshes = std::vector<std::shared_ptr<engine::Mesh>>;
+
+// A shape's meshes are the same on every run: they are made once per process, when its template
+// is first built.
+const Meshes& StripMeshes(int index)
+{
+    static std::array<Meshes, ShapeCount> made;
+    Meshes& meshes = made[size_t(index)];
+    if (meshes.empty())
+    {
+        const BrowShape shape = ShapeOf(index);
+        for (float side : {1.f, -1.f})
+            for (int k = 0; k < shape.strips; ++k)
+                meshes.push_back(StripMesh(shape, k, side,
+                                           "EyebrowStrip" + std::to_string(index) + "_" + std::to_string(meshes.size())));
+    }
+    return meshes;
+}
+
+const Meshes& HairMeshes(int index)
+{
+    static std::array<Meshes, ShapeCount> made;
+    Meshes& meshes = made[size_t(index)];
+    if (meshes.empty())
+        for (const Hair& hair : ExtraHairs(index))
+            meshes.push_back(HairMesh(hair.root, hair.direction, hair.length, hair.curve,
+                                      "ExtraEyebrowHair" + std::to_string(index) + "_" + std::to_string(meshes.size())));
+    return meshes;
+}
+
+// The template `name` under `holder`, one piece per mesh of shape `index`, built when first asked for.
+engine::OnDemand<GameObject> PiecesOnDemand(engine::Transform* holder, std::string name, const char* piece,
+                                            const char* tag, const Meshes& (*meshes)(int), int index,
+                                            const std::shared_ptr<engine::Material>& (*material)())
+{
+    return engine::OnDemand<GameObject>(
+        [holder = engine::Ref<engine::Transform>(holder), name = std::move(name), piece, tag, meshes, index,
+         material]() -> GameObject*
+        {
+            if (!holder)
+                return nullptr;
+            GameObject* group = SceneParts::Child(holder.Get(), name);
+            const Meshes& list = meshes(index);
+            for (size_t k = 0; k < list.size(); ++k)
+                Piece(group->GetTransform(), piece + std::to_string(k), tag, list[k], material(), PieceTurn());
+            return group;
+        });
+}
+} // namespace
+
 Templates Build(engine::Transform* holder)
 {
-    // The meshes are the same on every run, so they are made once per process.
-    static const std::vector<std::vector<std::shared_ptr<engine::Mesh>>> strips = []
-    {
-        std::vector<std::vector<std::shared_ptr<engine::Mesh>>> all;
-        for (int index = 0; index < ShapeCount; ++index)
-        {
-            const BrowShape shape = ShapeOf(index);
-            std::vector<std::shared_ptr<engine::Mesh>> meshes;
-            for (float side : {1.f, -1.f})
-                for (int k = 0; k < shape.strips; ++k)
-                    meshes.push_back(StripMesh(shape, k, side,
-                                               "EyebrowStrip" + std::to_string(index) + "_" +
-                                                   std::to_string(meshes.size())));
-            all.push_back(std::move(meshes));
-        }
-        return all;
-    }();
-    static const std::vector<std::vector<std::shared_ptr<engine::Mesh>>> hairs = []
-    {
-        std::vector<std::vector<std::shared_ptr<engine::Mesh>>> all;
-        for (int index = 0; index < ShapeCount; ++index)
-        {
-            std::vector<std::shared_ptr<engine::Mesh>> meshes;
-            for (const Hair& hair : ExtraHairs(index))
-                meshes.push_back(HairMesh(hair.root, hair.direction, hair.length, hair.curve,
-                                          "ExtraEyebrowHair" + std::to_string(index) + "_" +
-                                              std::to_string(meshes.size())));
-            all.push_back(std::move(meshes));
-        }
-        return all;
-    }();
-
     Templates templates;
     for (int index = 0; index < ShapeCount; ++index)
     {
-        GameObject* final = SceneParts::Child(holder, "FinalEyebrow" + std::to_string(index + 1));
-        for (size_t k = 0; k < strips[size_t(index)].size(); ++k)
-            Piece(final->GetTransform(), "Strip" + std::to_string(k), FinalTag, strips[size_t(index)][k],
-                  BrowMaterial(), PieceTurn());
-        templates.finals.emplace_back(final);
-
-        GameObject* raw = SceneParts::Child(holder, "RawEyebrow" + std::to_string(index + 1));
-        for (size_t k = 0; k < hairs[size_t(index)].size(); ++k)
-            Piece(raw->GetTransform(), "Hair" + std::to_string(k), ExtraTag, hairs[size_t(index)][k],
-                  ExtraHairMaterial(), PieceTurn());
-        templates.raws.emplace_back(raw);
+        const std::string number = std::to_string(index + 1);
+        templates.finals.push_back(
+            PiecesOnDemand(holder, "FinalEyebrow" + number, "Strip", FinalTag, StripMeshes, index, BrowMaterial));
+        templates.raws.push_back(
+            PiecesOnDemand(holder, "RawEyebrow" + number, "Hair", ExtraTag, HairMeshes, index, ExtraHairMaterial));
     }
     return templates;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/MathTypes.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
+#include "engine/object/OnDemand.h"
 #include "engine/render3d/Material.h"
 #include "game/content/character/CustomerLayout.h"
 
@@ -26,12 +26,12 @@ inline constexpr int ShapeCount = 16;
 struct Templates
 {
     // Indexed alike: the final shape and its excess hair.
-    std::vector<engine::Ref<engine::GameObject>> finals;
-    std::vector<engine::Ref<engine::GameObject>> raws;
+    std::vector<engine::OnDemand<engine::GameObject>> finals;
+    std::vector<engine::OnDemand<engine::GameObject>> raws;
 };
 // The sixteen final shapes (6 to 10 tapered strips each) and the sixteen sets of 30 to 60
 // single hairs above, below and between them, as templates under `holder` (an inactive holder
-// keeps them out of the scene).
+// keeps them out of the scene), each built the first time a level asks for it.
 Templates Build(engine::Transform* holder);
 // The three curved stray hairs (8 to 12 mm along their forward axis, which points down the
 // face), as templates under `holder`.

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
+#include "engine/object/OnDemand.h"
 #include "engine/render3d/Sprite.h"
 #include "engine/render3d/Texture2D.h"
 #include "game/salon/SaloonView.h"
@@ -20,12 +20,12 @@ struct MakeUpData
 // The paint targets are 256 x 256 RGBA32 textures, readable and without mips, drawn in the face
 // layout: their alpha is the area to paint and their colour the shade. The lipstick lists are
 // indexed by CharacterType and drawn in the lips' own UV map. The eyebrow templates live under
-// an inactive holder kept across scene loads.
+// an inactive holder kept across scene loads, each built the first time a level asks for it.
 class EyebrowLevelsRefs
 {
 public:
     using Textures = std::vector<std::shared_ptr<engine::Texture2D>>;
-    using Templates = std::vector<engine::Ref<engine::GameObject>>;
+    using Templates = std::vector<engine::OnDemand<engine::GameObject>>;
 
     // The excess-hair sets and the final shapes, indexed alike by finalEyebrow - 1.
     Templates RawEyebrows;
