@@ -5,8 +5,9 @@
 
 #include <memory>
 
-// The level art asset, built by code: the eyebrow templates under a holder kept across scene
-// loads, and every paint target and colour table (drawn once per process and shared).
+// The level art asset, built by code: the eyebrow templates (each built when first asked for)
+// under a holder kept across scene loads, and every paint target and colour table (drawn once
+// per process and shared).
 class LevelArt
 {
 public:

@@ -222,6 +222,7 @@ TEST(LevelArtContent, BrowPiecesCarryTheirTagsPartsAndAnAreaTowardTheTrimmer)
 {
     CustomerFixture stage;
     const LevelArt::Built built = LevelArt::Build();
+    EXPECT_EQ(built.holder->GetTransform()->ChildCount(), 0) << "a brow is built when a level first asks for it";
     for (size_t i = 0; i < built.refs->FinalEyebrows.size(); ++i)
     {
         SCOPED_TRACE("brow " + std::to_string(i + 1));
