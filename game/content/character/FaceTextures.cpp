@@ -110,7 +110,8 @@ std::shared_ptr<engine::Texture2D> FaceTextures::Skin(const SkinLook& look, cons
 
 const std::vector<std::shared_ptr<engine::Texture2D>>& FaceTextures::Irises()
 {
-    static const std::vector<std::shared_ptr<engine::Texture2D>> irises = [] {
+    static const std::vector<std::shared_ptr<engine::Texture2D>> irises = []
+    {
         struct Iris
         {
             const char* name;
@@ -127,24 +128,35 @@ const std::vector<std::shared_ptr<engine::Texture2D>>& FaceTextures::Irises()
         unsigned seed = 1;
         for (const Iris& kind : kinds)
         {
-            TexturePainter painter(128);
-            painter.Fill([&](float u, float v) {
-                const float dx = u - 0.5f, dy = v - 0.5f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                Color sclera(0.97f, 0.95f, 0.93f);
-                sclera = Color::Lerp(sclera, Color(0.93f, 0.78f, 0.76f), SmoothEdge(0.3f, 0.5f, r));
-                const float angle = std::atan2(dy, dx);
-                const float streak = ValueNoise(angle * 12.f + 40.f, r * 20.f, 1000, seed);
-                Color iris = Color::Lerp(kind.inner, kind.outer, SmoothEdge(0.06f, 0.2f, r));
-                iris = Color::Lerp(iris, iris * 1.35f, 0.35f * streak);
-                iris = Color::Lerp(iris, Color(0.05f, 0.04f, 0.04f), SmoothEdge(0.17f, 0.2f, r)); // limbal ring
-                Color c = Color::Lerp(iris, sclera, SmoothEdge(0.195f, 0.21f, r));
-                c = Color::Lerp(Color(0.03f, 0.02f, 0.02f), c, SmoothEdge(0.07f, 0.085f, r)); // pupil
-                const float gx = u - 0.56f, gy = v - 0.44f;
-                c = Color::Lerp(c, Color::white, 1.f - SmoothEdge(0.015f, 0.028f, std::sqrt(gx * gx + gy * gy)));
-                return Color(c.r, c.g, c.b, 1.f);
-            });
-            textures.push_back(painter.ToTexture(kind.name));
+            textures.push_back(TexturePainter::Later(
+                kind.name, 128,
+                [kind, seed]
+                {
+                    TexturePainter painter(128);
+                    painter.Fill(
+                        [&](float u, float v)
+                        {
+                            const float dx = u - 0.5f, dy = v - 0.5f;
+                            const float r = std::sqrt(dx * dx + dy * dy);
+                            Color sclera(0.97f, 0.95f, 0.93f);
+                            sclera =
+                                Color::Lerp(sclera, Color(0.93f, 0.78f, 0.76f), SmoothEdge(0.3f, 0.5f, r));
+                            const float angle = std::atan2(dy, dx);
+                            const float streak = ValueNoise(angle * 12.f + 40.f, r * 20.f, 1000, seed);
+                            Color iris = Color::Lerp(kind.inner, kind.outer, SmoothEdge(0.06f, 0.2f, r));
+                            iris = Color::Lerp(iris, iris * 1.35f, 0.35f * streak);
+                            iris = Color::Lerp(iris, Color(0.05f, 0.04f, 0.04f),
+                                               SmoothEdge(0.17f, 0.2f, r)); // limbal ring
+                            Color c = Color::Lerp(iris, sclera, SmoothEdge(0.195f, 0.21f, r));
+                            c = Color::Lerp(Color(0.03f, 0.02f, 0.02f), c,
+                                            SmoothEdge(0.07f, 0.085f, r)); // pupil
+                            const float gx = u - 0.56f, gy = v - 0.44f;
+                            c = Color::Lerp(c, Color::white,
+                                            1.f - SmoothEdge(0.015f, 0.028f, std::sqrt(gx * gx + gy * gy)));
+                            return Color(c.r, c.g, c.b, 1.f);
+                        });
+                    return painter;
+                }));
             ++seed;
         }
         return textures;

@@ -27,16 +27,19 @@ std::shared_ptr<Sprite> RaysSprite()
     if (rays)
         return rays;
     constexpr int size = 256;
-    TexturePainter painter(size, Color(1.f, 1.f, 1.f, 0.f));
-    painter.Blend(Color(1.f, 0.92f, 0.6f, 1.f), [](float u, float v) {
-        const float x = u - 0.5f, y = v - 0.5f;
-        const float r = std::sqrt(x * x + y * y) * 2.f;
-        if (r > 1.f)
-            return 0.f;
-        const float wedge = 0.5f + 0.5f * std::cos(std::atan2(y, x) * 12.f);
-        return std::pow(wedge, 3.f) * (1.f - r) * 0.85f + (1.f - r) * (1.f - r) * 0.3f;
+    auto texture = TexturePainter::Later("ProgressionRays", size, [] {
+        TexturePainter painter(size, Color(1.f, 1.f, 1.f, 0.f));
+        painter.Blend(Color(1.f, 0.92f, 0.6f, 1.f), [](float u, float v) {
+            const float x = u - 0.5f, y = v - 0.5f;
+            const float r = std::sqrt(x * x + y * y) * 2.f;
+            if (r > 1.f)
+                return 0.f;
+            const float wedge = 0.5f + 0.5f * std::cos(std::atan2(y, x) * 12.f);
+            return std::pow(wedge, 3.f) * (1.f - r) * 0.85f + (1.f - r) * (1.f - r) * 0.3f;
+        });
+        return painter;
     });
-    rays = std::make_shared<Sprite>(painter.ToTexture("ProgressionRays"), Rect(0.f, 0.f, float(size), float(size)), Vector2(0.5f));
+    rays = std::make_shared<Sprite>(texture, Rect(0.f, 0.f, float(size), float(size)), Vector2(0.5f));
     return rays;
 }
 

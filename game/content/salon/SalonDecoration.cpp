@@ -100,7 +100,7 @@ std::shared_ptr<engine::Texture2D> MirrorTexture(const Color& tint)
 }
 
 // The wallpaper patterns, white on clear: the pattern material's colour tints them.
-std::shared_ptr<engine::Texture2D> PatternTexture(int item)
+TexturePainter PaintPattern(int item)
 {
     TexturePainter painter(128, Color(1.f, 1.f, 1.f, 0.f));
     const Color white = Color::white;
@@ -135,7 +135,12 @@ std::shared_ptr<engine::Texture2D> PatternTexture(int item)
             return std::max(line, dot);
         });
     }
-    auto texture = painter.ToTexture("SalonPattern" + std::to_string(item));
+    return painter;
+}
+
+std::shared_ptr<engine::Texture2D> PatternTexture(int item)
+{
+    auto texture = TexturePainter::Later("SalonPattern" + std::to_string(item), 128, [item] { return PaintPattern(item); });
     texture->SetWrapMode(engine::TextureWrapMode::Repeat);
     return texture;
 }

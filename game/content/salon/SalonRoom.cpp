@@ -34,16 +34,18 @@ using RoomParts::Part;
 
 std::shared_ptr<engine::Texture2D> PlankTexture()
 {
-    TexturePainter painter(256);
-    painter.Fill([](float u, float v) {
-        const int plank = int(std::floor(v * 8.f));
-        const float shift = float(plank % 3) * 0.33f;
-        const float grain = ValueNoise(u * 24.f + shift * 10.f, v * 96.f, 24, 7u + unsigned(plank));
-        const float seam = std::fmod(v * 8.f, 1.f) < 0.04f || std::fmod(u + shift, 1.f) < 0.01f ? 0.7f : 1.f;
-        const float tone = (0.82f + 0.18f * grain) * seam * (0.94f + 0.06f * float(plank % 2));
-        return Color(0.72f * tone, 0.5f * tone, 0.33f * tone, 1.f);
+    auto texture = TexturePainter::Later("SalonFloor", 256, [] {
+        TexturePainter painter(256);
+        painter.Fill([](float u, float v) {
+            const int plank = int(std::floor(v * 8.f));
+            const float shift = float(plank % 3) * 0.33f;
+            const float grain = ValueNoise(u * 24.f + shift * 10.f, v * 96.f, 24, 7u + unsigned(plank));
+            const float seam = std::fmod(v * 8.f, 1.f) < 0.04f || std::fmod(u + shift, 1.f) < 0.01f ? 0.7f : 1.f;
+            const float tone = (0.82f + 0.18f * grain) * seam * (0.94f + 0.06f * float(plank % 2));
+            return Color(0.72f * tone, 0.5f * tone, 0.33f * tone, 1.f);
+        });
+        return painter;
     });
-    auto texture = painter.ToTexture("SalonFloor");
     texture->SetWrapMode(engine::TextureWrapMode::Repeat);
     return texture;
 }
@@ -51,13 +53,15 @@ std::shared_ptr<engine::Texture2D> PlankTexture()
 // Soft vertical stripes of the wallpaper, near white: the wall's material colour tints them.
 std::shared_ptr<engine::Texture2D> WallpaperTexture()
 {
-    TexturePainter painter(128);
-    painter.Fill([](float u, float) {
-        const float stripe = 0.5f + 0.5f * std::cos(u * 6.2831853f * 4.f);
-        const float tone = 1.f - 0.05f * stripe;
-        return Color(tone, tone, tone, 1.f);
+    auto texture = TexturePainter::Later("SalonWallpaper", 128, [] {
+        TexturePainter painter(128);
+        painter.Fill([](float u, float) {
+            const float stripe = 0.5f + 0.5f * std::cos(u * 6.2831853f * 4.f);
+            const float tone = 1.f - 0.05f * stripe;
+            return Color(tone, tone, tone, 1.f);
+        });
+        return painter;
     });
-    auto texture = painter.ToTexture("SalonWallpaper");
     texture->SetWrapMode(engine::TextureWrapMode::Repeat);
     return texture;
 }
@@ -65,14 +69,16 @@ std::shared_ptr<engine::Texture2D> WallpaperTexture()
 // A sky with a soft horizon and a tree line, seen through the windows.
 std::shared_ptr<engine::Texture2D> WindowViewTexture()
 {
-    TexturePainter painter(128);
-    painter.Fill([](float u, float v) {
-        const float trees = 0.28f + 0.08f * ValueNoise(u * 8.f, 0.f, 8, 3u);
-        if (v < trees)
-            return Color(0.38f, 0.56f + 0.1f * ValueNoise(u * 30.f, v * 30.f, 30, 5u), 0.36f, 1.f);
-        return Color(0.62f + 0.2f * v, 0.8f + 0.1f * v, 0.96f, 1.f);
+    return TexturePainter::Later("SalonWindowView", 128, [] {
+        TexturePainter painter(128);
+        painter.Fill([](float u, float v) {
+            const float trees = 0.28f + 0.08f * ValueNoise(u * 8.f, 0.f, 8, 3u);
+            if (v < trees)
+                return Color(0.38f, 0.56f + 0.1f * ValueNoise(u * 30.f, v * 30.f, 30, 5u), 0.36f, 1.f);
+            return Color(0.62f + 0.2f * v, 0.8f + 0.1f * v, 0.96f, 1.f);
+        });
+        return painter;
     });
-    return painter.ToTexture("SalonWindowView");
 }
 
 // Floor, four walls of their own material each, the roof with its border along the walls'
