@@ -168,7 +168,7 @@ void CharacterControls::SetSkinTexture(const CharacterTone& tone)
         engine::Debug::LogWarning("CharacterControls: the look has no skin texture; the face keeps its own");
         return;
     }
-    GameConst::m_CharacterSkinTexture = ExtensionMethods::Multiply(*tone.skinTexture, tone.skinColor);
+    GameConst::m_CharacterSkinTexture = ExtensionMethods::Multiply(tone.skinTexture, tone.skinColor);
     if (CanvasSkinMaterial)
         CanvasSkinMaterial->SetMainTexture(GameConst::m_CharacterSkinTexture);
     if (MakeupMaterial)

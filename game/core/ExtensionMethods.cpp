@@ -72,15 +72,21 @@ engine::Image& ExtensionMethods::SetDisabledColor(engine::Image& image)
     return image;
 }
 
-std::shared_ptr<engine::Texture2D> ExtensionMethods::Multiply(const engine::Texture2D& texture,
-                                                              const engine::Color& color)
+std::shared_ptr<engine::Texture2D>
+ExtensionMethods::Multiply(std::shared_ptr<const engine::Texture2D> texture, const engine::Color& color)
 {
-    auto result =
-        std::make_shared<engine::Texture2D>(texture.Width(), texture.Height(), texture.Format(), false);
-    std::vector<engine::Color> pixels = texture.GetPixels();
-    for (engine::Color& pixel : pixels)
-        pixel = engine::Color(pixel.r * color.r, pixel.g * color.g, pixel.b * color.b, pixel.a * color.a);
-    result->SetPixels(pixels);
+    const int width = texture->Width(), height = texture->Height();
+    const engine::TextureFormat format = texture->Format();
+    auto result = engine::Texture2D::Painted(width, height, format,
+                                             [texture = std::move(texture), color](engine::Texture2D& target)
+                                             {
+                                                 std::vector<engine::Color> pixels = texture->GetPixels();
+                                                 for (engine::Color& pixel : pixels)
+                                                     pixel =
+                                                         engine::Color(pixel.r * color.r, pixel.g * color.g,
+                                                                       pixel.b * color.b, pixel.a * color.a);
+                                                 target.SetPixels(pixels);
+                                             });
     result->Apply();
     return result;
 }

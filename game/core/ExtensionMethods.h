@@ -38,7 +38,9 @@ public:
     // The greyed look of a button whose rewarded video is not ready.
     static engine::Image& SetDisabledColor(engine::Image& image);
     // A new texture of the same size and format, without mip levels, each pixel times `color`.
-    static std::shared_ptr<engine::Texture2D> Multiply(const engine::Texture2D& texture,
+    // Note: it is painted when its pixels are first read, from `texture` as it is then, so it
+    // suits art that no longer changes (a skin, a UI shape).
+    static std::shared_ptr<engine::Texture2D> Multiply(std::shared_ptr<const engine::Texture2D> texture,
                                                        const engine::Color& color);
     // Offsets in hue, saturation and value, converted back without clamping; alpha becomes 1.
     static engine::Color AddHSV(const engine::Color& color, float hue, float saturation, float vibrance);

@@ -30,7 +30,7 @@ Image* Icon(RectTransform* rect, const std::shared_ptr<Sprite>& sprite, const Co
 
 std::shared_ptr<Sprite> Coloured(const std::shared_ptr<Sprite>& shape, const Color& colour)
 {
-    std::shared_ptr<Texture2D> texture = ExtensionMethods::Multiply(*shape->GetTexture(), colour);
+    std::shared_ptr<Texture2D> texture = ExtensionMethods::Multiply(shape->GetTexture(), colour);
     texture->SetWrapMode(TextureWrapMode::Clamp);
     auto sprite = std::make_shared<Sprite>(texture, shape->GetRect(), shape->NormalizedPivot());
     sprite->SetBorder(shape->Border());

@@ -117,7 +117,7 @@ void BuildTargetsSheet(Vector3& lookAt, float& size)
     const CustomerLooks::Look& look = CustomerLooks::NormalLooks().front();
     const CharacterTone tone = CustomerLooks::ToneOf(look);
     const std::shared_ptr<engine::Texture2D> skin =
-        ExtensionMethods::Multiply(*tone.skinTexture, tone.skinColor);
+        ExtensionMethods::Multiply(tone.skinTexture, tone.skinColor);
 
     struct Tile
     {

@@ -122,7 +122,7 @@ DayCompletedView* BuildDayComplete(RectTransform* root, const Shapes& shapes)
     // The button's image takes white when a video is ready and grey when not, so its colour is
     // in its picture.
     const engine::Sprite& pill = *shapes.pill;
-    auto accentPill = std::make_shared<engine::Sprite>(ExtensionMethods::Multiply(*pill.GetTexture(), kAccent),
+    auto accentPill = std::make_shared<engine::Sprite>(ExtensionMethods::Multiply(pill.GetTexture(), kAccent),
                                                        pill.GetRect(), pill.NormalizedPivot(), pill.PixelsPerUnit());
     accentPill->SetBorder(pill.Border());
     refs->m_AdCollectButton = MakeButton(bottom, "AdCollectButton", {0.5f, 1.f}, {0.f, -90.f}, {640.f, 170.f},

@@ -89,13 +89,14 @@ TEST(ExtensionMethods, ColoursTexturesAndLayers)
     EXPECT_EQ(ExtensionMethods::SetDisabledColor(*image).GetColor(), Color(0.8f, 0.8f, 0.8f, 0.5f));
     EXPECT_EQ(ExtensionMethods::SetEnabledColor(*image).GetColor(), Color(1.f, 1.f, 1.f, 1.f));
 
-    engine::Texture2D source(2, 1);
-    source.SetPixel(0, 0, Color(1.f, 0.f, 0.f, 1.f));
-    source.SetPixel(1, 0, Color(0.2f, 0.4f, 0.6f, 0.8f));
-    const auto white = ExtensionMethods::Multiply(source, Color(1.f, 1.f, 1.f, 1.f));
+    const auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    const engine::Texture2D& source = *texture;
+    texture->SetPixel(0, 0, Color(1.f, 0.f, 0.f, 1.f));
+    texture->SetPixel(1, 0, Color(0.2f, 0.4f, 0.6f, 0.8f));
+    const auto white = ExtensionMethods::Multiply(texture, Color(1.f, 1.f, 1.f, 1.f));
     EXPECT_EQ(white->GetPixels32(), source.GetPixels32());
     EXPECT_FALSE(white->HasMipChain());
-    const auto faded = ExtensionMethods::Multiply(source, Color(1.f, 1.f, 1.f, 0.5f));
+    const auto faded = ExtensionMethods::Multiply(texture, Color(1.f, 1.f, 1.f, 0.5f));
     EXPECT_EQ(faded->GetPixels32()[0].a, 128);
     EXPECT_EQ(faded->GetPixels32()[1].a, 102);
     EXPECT_EQ(faded->GetPixels32()[1].r, source.GetPixels32()[1].r);
