@@ -55,11 +55,22 @@ void Texture2D::FetchPixels() const
     m_PixelsBehind = false;
     if (!m_Paint)
         return;
-    const std::function<void(Texture2D&)> paint = std::move(m_Paint);
+    // The paint's own writes would forget it (Writable): it is put back once they are done.
+    std::function<void(Texture2D&)> paint = std::move(m_Paint);
     m_Paint = nullptr;
     auto& self = const_cast<Texture2D&>(*this);
     self.m_Pixels.Reset(m_Width, m_Height, m_Pixels.Format());
     paint(self);
+    m_Paint = std::move(paint);
+}
+
+bool Texture2D::ReleasePaintedPixels() const
+{
+    if (!m_Paint || m_PixelsBehind)
+        return false;
+    const_cast<Texture2D&>(*this).m_Pixels = PixelBuffer(0, 0, m_Pixels.Format());
+    m_PixelsBehind = true;
+    return true;
 }
 
 int Texture2D::Wrap(int coordinate, int size) const

@@ -23,9 +23,15 @@ public:
     // A texture whose pixels `paint` writes the first time they are read or written: art built
     // for every choice a level might make costs its memory and time only once it is shown or
     // read. A first read is on the main thread (jobs get views of pixels already there), and
-    // `paint` must not depend on anything that may change before then.
+    // `paint` must not depend on anything that may change before then, or before it paints
+    // again after ReleasePaintedPixels.
     static std::shared_ptr<Texture2D> Painted(int width, int height, TextureFormat format,
                                               std::function<void(Texture2D&)> paint);
+    // Gives back the memory of pixels made by Painted that nothing has written since: the next
+    // read or write paints them again, the same, and the GPU copy stays. A reader sees no
+    // change, so this is const; no job may hold a view of the pixels. False, with nothing done,
+    // for pixels not painted yet, written since, or of a texture made otherwise.
+    bool ReleasePaintedPixels() const;
 
     TextureFormat Format() const { return m_Pixels.Format(); }
     bool HasMipChain() const { return m_MipChain; }
@@ -66,9 +72,12 @@ private:
     {
         if (m_PixelsBehind)
             FetchPixels();
+        // Written pixels are no longer what the paint makes: they stay.
+        m_Paint = nullptr;
         return m_Pixels;
     }
     bool m_MipChain = false;
+    // Set while the pixels are (or are to be) exactly what it paints.
     mutable std::function<void(Texture2D&)> m_Paint;
 };
 

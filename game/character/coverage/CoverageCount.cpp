@@ -10,6 +10,10 @@ void CoverageCount::SetTarget(std::shared_ptr<const engine::Texture2D> texture)
 {
     // The pending count reads the old target: it finishes before that can go, and nobody hears of it.
     Drop();
+    // Level art painted on demand is painted again by whoever reads it next: the customers
+    // after this one do not keep its pixels.
+    if (m_Target && m_Target != texture)
+        m_Target->ReleasePaintedPixels();
     m_Target = std::move(texture);
     m_Alive = float(PixelCounting::Alive(PixelsOf(m_Target)));
     if (m_Alive == 0.f)

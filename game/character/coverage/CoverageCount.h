@@ -14,8 +14,9 @@ class CoverageCount
 public:
     explicit CoverageCount(const char* measure) : m_Measure(measure) {}
 
-    // A new target: a pending count is completed first and forgotten; a target with nothing
-    // alive is logged, and its fractions are 0.
+    // A new target: a pending count is completed first and forgotten, and the old target's
+    // pixels painted on demand are given back (Texture2D::ReleasePaintedPixels); a target with
+    // nothing alive is logged, and its fractions are 0.
     void SetTarget(std::shared_ptr<const engine::Texture2D> texture);
     // A count of `mask` may start; false while one is pending (the request is dropped).
     bool Begin(std::shared_ptr<const engine::Texture2D> mask);

@@ -159,6 +159,34 @@ TEST(Textures, APaintedTextureIsPaintedOnceWhenFirstReadOrWritten)
     EXPECT_EQ(painted, 4) << "each once";
 }
 
+TEST(Textures, PaintedPixelsAreGivenBackOnlyWhileTheyAreWhatWasPaintedAndComeBackTheSame)
+{
+    int painted = 0;
+    const auto paint = [&painted](Texture2D& texture)
+    {
+        ++painted;
+        texture.SetPixel(1, 0, Color(0.f, 1.f, 0.f, 1.f));
+    };
+    const auto texture = Texture2D::Painted(2, 2, TextureFormat::RGBA32, paint);
+    const std::uint64_t version = texture->Version();
+    EXPECT_FALSE(texture->ReleasePaintedPixels()) << "nothing painted yet";
+    EXPECT_EQ(texture->GetPixel(1, 0), Color(0.f, 1.f, 0.f, 1.f));
+    ASSERT_TRUE(texture->ReleasePaintedPixels());
+    EXPECT_FALSE(texture->ReleasePaintedPixels()) << "already given back";
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(texture->Pixels().Bytes().size(), 2u * 2u * 4u);
+    EXPECT_EQ(texture->GetPixel(1, 0), Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(painted, 2) << "painted again on the next read";
+    EXPECT_EQ(texture->Version(), version) << "the GPU copy still shows the same pixels";
+
+    texture->SetPixel(0, 0, Color::white);
+    EXPECT_FALSE(texture->ReleasePaintedPixels()) << "a write is kept";
+    EXPECT_EQ(texture->GetPixel(0, 0), Color::white);
+    Texture2D plain(2, 2);
+    EXPECT_FALSE(plain.ReleasePaintedPixels());
+    EXPECT_EQ(painted, 2);
+}
+
 TEST(Textures, ReadPixelsFromTheActiveRenderTexture)
 {
     LogCapture log;

@@ -178,6 +178,38 @@ TEST(Coverage, AResetDropsTheCountInFlight)
     EXPECT_EQ(measure.RightSideProgress(), 0.f);
 }
 
+TEST(Coverage, ATargetPaintedOnDemandGivesBackItsPixelsOnceANewTargetTakesItsPlace)
+{
+    engine::TestWorld world;
+    int paints = 0;
+    const auto art = [&paints]
+    {
+        return engine::Texture2D::Painted(64, 64, engine::TextureFormat::RGBA32, [&paints](engine::Texture2D& texture)
+        {
+            ++paints;
+            texture.SetPixels32(std::vector<Color32>(64 * 64, kAlive));
+        });
+    };
+    const Texture first = art(), second = art();
+    bool reported = false;
+    TextureFillProgress measure([&] { reported = true; });
+    measure.UpdateLevelTexture(first);
+    measure.UpdateProgress(Filled(64, [](int, int) { return kPainted; }));
+    // The count in flight reads the first target: it is finished before the pixels go.
+    measure.UpdateLevelTexture(second);
+    measure.UpdateLevelTexture(second);
+    EXPECT_FALSE(first->ReleasePaintedPixels()) << "given back already";
+    EXPECT_TRUE(second->ReleasePaintedPixels()) << "the target in use keeps its pixels";
+    EXPECT_EQ(paints, 2);
+
+    measure.UpdateLevelTexture(first);
+    measure.UpdateProgress(Filled(64, [](int, int) { return kPainted; }));
+    CollectUntil(measure, reported);
+    ASSERT_TRUE(reported);
+    EXPECT_FLOAT_EQ(measure.Progress(), 1.f) << "painted again, the same";
+    EXPECT_EQ(paints, 3);
+}
+
 TEST(Coverage, BlendsMoveAQuarterOfTheWayTruncatedAndRunInTheOrderAskedFor)
 {
     engine::TestWorld world;
