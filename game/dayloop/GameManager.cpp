@@ -342,8 +342,17 @@ std::shared_ptr<engine::Texture2D> GameManager::GetGalleryPicture() const
 
 void GameManager::TakeInitPicture()
 {
-    if (LevelEndView* levelEnd = m_LevelEnd.Get(); levelEnd && levelEnd->refs && levelEnd->refs->initialImage)
-        levelEnd->refs->initialImage->SetTexture(GetCharacterPicture());
+    if (LevelEndView* levelEnd = m_LevelEnd.Get(); levelEnd && levelEnd->refs)
+    {
+        // The last customer's post is not shown again: its pictures go before hers is drawn.
+        if (engine::RawImage* after = levelEnd->refs->finalImage.Get())
+            after->SetTexture(nullptr);
+        if (engine::RawImage* before = levelEnd->refs->initialImage.Get())
+        {
+            before->SetTexture(nullptr);
+            before->SetTexture(GetCharacterPicture());
+        }
+    }
     EmptyStudio();
 }
 
