@@ -18,6 +18,8 @@ void ScreenshotHandler::TakeScreenshot(std::shared_ptr<engine::Texture2D> textur
 {
     myPictureTexture = std::move(texture);
     canTakeScreenshot = true;
+    const GameManager* manager = Singleton<GameManager>::Instance();
+    m_TakenAtLevelEnd = manager && manager->isLevelEnd;
 }
 
 void ScreenshotHandler::TakeScreenshot_Static(std::shared_ptr<engine::Texture2D> texture)
@@ -38,7 +40,17 @@ bool ScreenshotHandler::ShouldSave() const
 void ScreenshotHandler::LateUpdate()
 {
     if (ShouldSave())
+    {
         Save();
+        return;
+    }
+    // A picture its level's end did not keep is never saved: the next level end brings its own.
+    const GameManager* manager = Singleton<GameManager>::Instance();
+    if (m_TakenAtLevelEnd && manager && !manager->isLevelEnd)
+    {
+        myPictureTexture.reset();
+        canTakeScreenshot = m_TakenAtLevelEnd = false;
+    }
 }
 
 void ScreenshotHandler::Save()

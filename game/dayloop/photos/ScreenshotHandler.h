@@ -14,7 +14,8 @@ class Texture2D;
 
 // The gallery's photo saver. It holds the last level's gallery picture and, at the end of the
 // frame's updates, writes it as slot "CameraScreenshot<n>.png" of the persistent data folder
-// when the level has ended with a VIP customer or one given an accessory. The preference
+// when the level has ended with a VIP customer or one given an accessory; a picture handed at a
+// level end that does not keep it is dropped once that end is over. The preference
 // "Screenshot" is the slot the next picture goes to, in ring order over GameConst::MaxPics.
 class ScreenshotHandler : public engine::Behaviour
 {
@@ -47,6 +48,8 @@ public:
 private:
     bool ShouldSave() const;
     void Save();
+
+    bool m_TakenAtLevelEnd = false;
 
     static inline int s_Writes = 0;
 };

@@ -137,6 +137,24 @@ TEST_F(Gallery, OnlyAVipsOrAnAccessorysPictureIsSavedAtTheLevelsEnd)
     }
 }
 
+TEST_F(Gallery, APictureItsLevelsEndDidNotKeepIsDroppedOnceThatEndIsOver)
+{
+    EndLevel(Shade(1), false);
+    EXPECT_TRUE(saver->canTakeScreenshot) << "it waits while the level's end lasts";
+    manager->isLevelEnd = false;
+    world.Step();
+    EXPECT_FALSE(saver->canTakeScreenshot);
+    EXPECT_EQ(saver->myPictureTexture, nullptr);
+
+    EndLevel(Shade(2), true, false, false);
+    world.Step();
+    EXPECT_TRUE(saver->canTakeScreenshot) << "one handed before a level's end waits for it";
+    manager->isLevelEnd = true;
+    world.Step();
+    EXPECT_EQ(ScreenshotHandler::SavedPictureCount(), 1);
+    ExpectColour(SavedColour(0), Shade(2), "the waiting picture");
+}
+
 TEST_F(Gallery, TheSeventeenthPictureReplacesTheFirstAndAFailedWriteLeavesTheRing)
 {
     for (int n = 0; n < 17; ++n)
