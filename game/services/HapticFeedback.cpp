@@ -32,7 +32,10 @@ bool HapticFeedback::IsSupported()
 
 void HapticFeedback::Play(HapticPreset preset)
 {
-    Pulses().push_back({preset, engine::Time::FrameCount()});
+    std::vector<Pulse>& pulses = Pulses();
+    if (pulses.size() >= 2 * kKeptPulses)
+        pulses.erase(pulses.begin(), pulses.end() - kKeptPulses);
+    pulses.push_back({preset, engine::Time::FrameCount()});
     if (Backend())
         Backend()->Play(preset);
 }

@@ -79,3 +79,20 @@ TEST(HapticsController, OnlyAStoredOneIsOn)
         EXPECT_EQ(HapticFeedback::RecordedPulses().size(), on ? 1u : 0u) << stored;
     }
 }
+
+TEST(HapticsController, ALongRunsRecordKeepsItsLatestPulsesInOrderAndStaysBounded)
+{
+    engine::TestWorld world;
+    const size_t kept = HapticFeedback::kKeptPulses;
+    for (size_t i = 0; i < 10 * kept; ++i)
+    {
+        HapticFeedback::Play(i % 2 ? HapticPreset::LightImpact : HapticPreset::HeavyImpact);
+        world.Step();
+        ASSERT_LT(HapticFeedback::RecordedPulses().size(), 2 * kept + 1);
+    }
+    const std::vector<HapticFeedback::Pulse>& pulses = HapticFeedback::RecordedPulses();
+    ASSERT_GE(pulses.size(), kept);
+    EXPECT_EQ(pulses.back().preset, HapticPreset::LightImpact);
+    for (size_t i = 1; i < pulses.size(); ++i)
+        ASSERT_EQ(pulses[i].frame, pulses[i - 1].frame + 1) << "the latest pulses, oldest first, none missing";
+}
