@@ -1,5 +1,6 @@
 #include "engine/platform/BlurBackdrop.h"
 
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/BuiltinShaders.h"
@@ -35,20 +36,20 @@ bool BlurBackdrop::Capture()
         Debug::Log("BlurBackdrop: no screen to capture; the backdrop shows its colour");
         return false;
     }
-    const std::shared_ptr<Texture2D> frame = ScreenCapture::CaptureScreenshotAsTexture();
-    if (!frame)
-        return false;
-    frame->SetWrapMode(TextureWrapMode::Clamp);
     const int divisor = std::max(m_Downsample, 1);
-    const int width = std::max(frame->Width() / divisor, 1), height = std::max(frame->Height() / divisor, 1);
+    const int width = std::max(Screen::Width() / divisor, 1), height = std::max(Screen::Height() / divisor, 1);
+    std::shared_ptr<RenderTexture> front = RenderTexture::GetTemporary(width, height);
+    front->SetWrapMode(TextureWrapMode::Clamp);
+    if (!ScreenCapture::CaptureScreenshotInto(*front))
+    {
+        RenderTexture::ReleaseTemporary(front.get());
+        return false;
+    }
 
     if (!m_Material)
         m_Material = std::make_shared<Material>(Shader::Find(BuiltinShaders::Blur));
-    std::shared_ptr<RenderTexture> front = RenderTexture::GetTemporary(width, height);
     std::shared_ptr<RenderTexture> back = RenderTexture::GetTemporary(width, height);
-    for (RenderTexture* texture : {front.get(), back.get()})
-        texture->SetWrapMode(TextureWrapMode::Clamp);
-    Graphics::Blit(*frame, front.get());
+    back->SetWrapMode(TextureWrapMode::Clamp);
     for (int i = 0; i < std::max(m_Iterations, 0); ++i)
     {
         m_Material->SetVector("_BlurDirection", Vector4(m_Spread, 0.f, 0.f, 0.f));

@@ -74,6 +74,16 @@ bool NullScreenBackend::ReadBack(RenderTexture& texture)
     return m_Targets.ReadBack(texture);
 }
 
+bool NullScreenBackend::BlitScreen(RenderTexture& target)
+{
+    if (!m_Drawn || !m_ScreenColor)
+        return false;
+    Color32 color = *m_ScreenColor;
+    color.a = 255;
+    m_Targets.NoteCleared(target, color);
+    return true;
+}
+
 bool NullScreenBackend::ReadScreen(PixelBuffer& out)
 {
     if (!m_Drawn)

@@ -20,6 +20,8 @@ public:
               const Rect& screenRect) override;
     bool ReadBack(RenderTexture& texture) override;
     bool ReadScreen(PixelBuffer& out) override;
+    // Only a screen of one colour: the target is noted as that colour, opaque.
+    bool BlitScreen(RenderTexture& target) override;
     bool UsesGpu() const override { return false; }
     std::string Description() const override { return "null renderer"; }
 

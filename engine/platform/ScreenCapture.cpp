@@ -8,6 +8,7 @@
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/PixelBuffer.h"
 #include "engine/render3d/Texture2D.h"
+#include "engine/render3d/effects/Graphics.h"
 
 namespace engine
 {
@@ -40,6 +41,18 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture()
     texture->SetName("Screenshot");
     texture->Apply();
     return texture;
+}
+
+bool ScreenCapture::CaptureScreenshotInto(RenderTexture& target)
+{
+    if (ScreenRenderBackend* backend = Platform::Get().ScreenBackend(); backend && backend->BlitScreen(target))
+        return true;
+    const std::shared_ptr<Texture2D> frame = CaptureScreenshotAsTexture();
+    if (!frame)
+        return false;
+    frame->SetWrapMode(TextureWrapMode::Clamp);
+    Graphics::Blit(*frame, &target);
+    return true;
 }
 
 bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file)

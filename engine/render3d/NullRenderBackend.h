@@ -29,13 +29,13 @@ public:
 
     // The one colour `source` holds when it is a target cleared here and not read since.
     std::optional<Color32> ClearedColor(const Texture& source) const;
+    // The whole target is `color` from now: its pixels are filled when the CPU reads them.
+    void NoteCleared(RenderTexture& target, const Color32& color);
 
     // `source`'s pixels into `target`'s rect (the whole of it when empty), resampled to the nearest texel.
     static void CopyPixels(const PixelBuffer& source, PixelBuffer& target, const Rect& rect = Rect());
 
 private:
-    void NoteCleared(RenderTexture& target, const Color32& color);
-
     // Only read for a target still marked as drawn here, so an entry outliving its texture is
     // never read: a new texture at the same address is noted again before it is marked.
     std::unordered_map<const RenderTexture*, Color32> m_Cleared;

@@ -69,3 +69,31 @@ TEST(NullCaptureTest, CaptureFailsWithoutAnInstalledRenderer)
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(world.DataFolder() / "none.png"));
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "none.png"));
 }
+
+TEST(NullCaptureTest, TheFrameScaledIntoATargetIsOpaqueAndAOneColourScreenIsNotCopiedForIt)
+{
+    TestWorld world;
+    EXPECT_FALSE(Platform::Get().StartHeadless(false));
+    RenderTexture small(270, 480, 0);
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshotInto(small)) << "nothing drawn yet";
+    EXPECT_TRUE(world.Log().Contains(LogType::Error, "no frame"));
+
+    const Color seeThrough(0.2f, 0.4f, 0.6f, 0.5f), green(0.f, 1.f, 0.f, 1.f);
+    auto* back = GameObject::Create("Back")->AddComponent<Camera>();
+    back->SetClearFlags(CameraClearFlags::SolidColor);
+    back->SetBackgroundColor(seeThrough);
+    world.Step();
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
+    EXPECT_TRUE(small.PixelsBehindGpu()) << "only the colour is noted";
+    EXPECT_EQ(small.Pixels().GetPixel32(135, 240), Color32(Color(0.2f, 0.4f, 0.6f, 1.f)));
+
+    auto* left = GameObject::Create("Left")->AddComponent<Camera>();
+    left->SetClearFlags(CameraClearFlags::SolidColor);
+    left->SetBackgroundColor(green);
+    left->SetDepth(1.f);
+    left->SetViewportRect(Rect(0.f, 0.f, 0.5f, 1.f));
+    world.Step();
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
+    EXPECT_EQ(small.Pixels().GetPixel32(2, 240), Color32(green));
+    EXPECT_EQ(small.Pixels().GetPixel32(267, 240), Color32(Color(0.2f, 0.4f, 0.6f, 1.f))) << "opaque";
+}
