@@ -112,7 +112,7 @@ void BM_AutoplayPeakMemory(benchmark::State& state)
         state.SkipWithError("the run failed");
         return;
     }
-    state.counters["peak_MiB"] = peak; // at most 150
+    state.counters["peak_MiB"] = peak; // at most 143 (150 MB)
 }
 BENCHMARK(BM_AutoplayPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
