@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
 #include "game/core/GameDataController.h"
@@ -127,5 +128,25 @@ TEST_F(LevelEnd, EachPathWaitsItsTimeAdvancesTheLevelOnceAndLabelsItsButton)
     EXPECT_EQ(Post()->m_InstaComment->GetText(), "");
     EXPECT_TRUE(TestWorld().Log().Contains(engine::LogType::Warning, "no customer names"));
     EXPECT_TRUE(TestWorld().Log().Contains(engine::LogType::Warning, "no comments"));
+}
+
+TEST_F(LevelEnd, TheNextCustomersBeforePictureLetsTheLastPostsPicturesGo)
+{
+    PlayerPrefs::SetInt(RateUsView::RatingMenuKey, 0);
+    ASSERT_TRUE(Launch());
+    InstallFingerTools();
+    Tap(Lobby()->m_StartButton.Get());
+    ASSERT_TRUE(PlayToThePost());
+    const std::weak_ptr<engine::Texture> before = Post()->initialImage->GetTexture();
+    const std::weak_ptr<engine::Texture> after = Post()->finalImage->GetTexture();
+    ASSERT_FALSE(before.expired());
+    ASSERT_FALSE(after.expired());
+
+    Tap(Post()->m_DoneButton.Get());
+    ASSERT_TRUE(StepUntilPast([&] { return StartButtonShown(); }, 20.0));
+    Tap(Lobby()->m_StartButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return Post()->initialImage->GetTexture() != nullptr && before.expired(); }, 10.0));
+    EXPECT_TRUE(after.expired()) << "the last customer's after picture is not kept through her successor's level";
+    EXPECT_FALSE(Post()->finalImage->GetTexture());
 }
 } // namespace
