@@ -75,7 +75,19 @@ GLRenderBackend::~GLRenderBackend()
 
 bool GLRenderBackend::PrepareScreen()
 {
-    return m_Screen.Prepare(Screen::Width(), Screen::Height());
+    const int width = Screen::Width(), height = Screen::Height();
+    if (!m_ScreenImage || m_ScreenImage->Width() != width || m_ScreenImage->Height() != height)
+    {
+        m_ScreenImage = std::make_shared<RenderTexture>(width, height, 24);
+        m_ScreenImage->SetName("Screen");
+    }
+    return m_Screen.Prepare(width, height, m_Textures.Get(*m_ScreenImage));
+}
+
+RenderTexture* GLRenderBackend::ScreenImage()
+{
+    m_Context->MakeCurrent();
+    return PrepareScreen() ? m_ScreenImage.get() : nullptr;
 }
 
 void GLRenderBackend::BeginFrame()
@@ -90,6 +102,8 @@ void GLRenderBackend::BeginFrame()
 
 GLRenderTarget* GLRenderBackend::TargetFor(RenderTexture& texture)
 {
+    if (&texture == m_ScreenImage.get())
+        return PrepareScreen() ? &m_Screen : nullptr;
     Target& entry = m_Targets[texture.InstanceId()];
     if (!entry.target)
     {
@@ -188,6 +202,12 @@ void GLRenderBackend::Blit(const Texture& source, RenderTexture* destination, co
 
 bool GLRenderBackend::ReadBack(RenderTexture& texture)
 {
+    if (&texture == m_ScreenImage.get())
+    {
+        m_Context->MakeCurrent();
+        m_Screen.Read(texture.ReadBackBuffer());
+        return true;
+    }
     auto it = m_Targets.find(texture.InstanceId());
     if (it == m_Targets.end() || !it->second.target)
         return false;
@@ -210,7 +230,12 @@ void GLRenderBackend::Present()
 {
     int width = 0, height = 0;
     if (!m_Context->HasDefaultFramebuffer() || !m_Context->DrawableSize(width, height))
+    {
+        // Nothing is swapped headless, so a software driver would gather frame after frame of
+        // draws before it rasterises any (about 0.6 MiB a frame): the frame is finished here.
+        glFinish();
         return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Screen.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_Screen.Width(), m_Screen.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);

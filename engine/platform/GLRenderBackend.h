@@ -37,6 +37,7 @@ public:
     void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass,
               const Rect& screenRect) override;
     bool ReadBack(RenderTexture& texture) override;
+    RenderTexture* ScreenImage() override;
     bool ReadScreen(PixelBuffer& out) override;
     bool UsesGpu() const override { return true; }
     void Finish() override;
@@ -65,6 +66,9 @@ private:
     GLUiRenderer m_Ui;
     GLImGuiRenderer m_ImGui;
     GLRenderTarget m_Screen;
+    // The screen's colour texture as a render texture (ScreenImage): the texture cache keeps its
+    // GPU copy, which m_Screen draws into.
+    std::shared_ptr<RenderTexture> m_ScreenImage;
     std::unordered_map<std::int64_t, Target> m_Targets;
     unsigned m_FullScreenArray = 0; // an empty vertex array: full-screen passes make their triangle
     bool m_ScreenDrawn = false;

@@ -4,12 +4,15 @@
 #include "engine/render3d/Texture.h"
 #include "engine/render3d/Texture2D.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine
 {
 namespace
 {
+constexpr size_t kZeroBandBytes = 256 * 1024;
+
 GLint WrapOf(TextureWrapMode mode)
 {
     switch (mode)
@@ -107,21 +110,27 @@ void GLTextureCache::Upload(const Texture& texture, Entry& entry)
     glBindTexture(GL_TEXTURE_2D, entry.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    // A render texture not yet created reads as cleared: zero everywhere.
-    std::vector<std::uint8_t> zeros;
-    const std::uint8_t* data = pixels.Bytes().data();
-    if (pixels.Empty() || pixels.Width() != width || pixels.Height() != height)
-    {
-        zeros.assign(size_t(width) * size_t(height) * size_t(BytesPerPixel(format)), 0);
-        data = zeros.data();
-    }
     const bool oneByte = format != TextureFormat::RGBA32;
     const GLint internal = oneByte ? GL_R8 : GL_RGBA8;
     const GLenum layout = oneByte ? GL_RED : GL_RGBA;
-    if (entry.width == width && entry.height == height && entry.format == int(format))
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout, GL_UNSIGNED_BYTE, data);
+    const bool sameStorage = entry.width == width && entry.height == height && entry.format == int(format);
+    if (pixels.Empty() || pixels.Width() != width || pixels.Height() != height)
+    {
+        // A render texture not yet created reads as cleared: zero everywhere, written a band of
+        // rows at a time, so a screen-sized one needs no screen-sized buffer of zeros.
+        if (!sameStorage)
+            glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        const size_t rowBytes = size_t(width) * size_t(BytesPerPixel(format));
+        const int band = int(std::clamp<size_t>(kZeroBandBytes / rowBytes, 1, size_t(height)));
+        const std::vector<std::uint8_t> zeros(rowBytes * size_t(band), 0);
+        for (int y = 0; y < height; y += band)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(band, height - y), layout, GL_UNSIGNED_BYTE,
+                            zeros.data());
+    }
+    else if (sameStorage)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout, GL_UNSIGNED_BYTE, pixels.Bytes().data());
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, pixels.Bytes().data());
 
     // Shaders read one-byte textures the way the CPU side does: R8 as (r, 0, 0, 1), Alpha8 as
     // white with alpha.

@@ -33,6 +33,11 @@ public:
     // Fills the texture's CPU pixels (RenderTexture::ReadBackBuffer) from the GPU copy this
     // backend drew; false when it holds none.
     virtual bool ReadBack(RenderTexture& /*texture*/) { return false; }
+    // The screen as a render texture, for a backend whose screen is a texture of its own: what
+    // is drawn to the screen is in it, and drawing into it draws to the screen. Image effects of
+    // a camera that fills the screen read it and write back, instead of taking a screen-sized
+    // copy with depth. None where the screen is not a texture.
+    virtual RenderTexture* ScreenImage() { return nullptr; }
 };
 
 } // namespace engine

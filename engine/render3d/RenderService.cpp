@@ -109,6 +109,12 @@ void RenderService::RenderWithEffects(Camera& camera)
     const std::shared_ptr<RenderTexture> target = camera.TargetTexture();
     const RenderTextureFormat format = target ? target->Format() : RenderTextureFormat::Default;
     const Rect viewport = camera.ViewportRect();
+    if (RenderTexture* screen = target ? nullptr : m_Backend->ScreenImage())
+        if (std::lround(pixels.x) == 0 && std::lround(pixels.y) == 0 && width == screen->Width() && height == screen->Height())
+        {
+            RenderEffectsOnScreen(camera, effects, *screen);
+            return;
+        }
 
     std::shared_ptr<RenderTexture> image = RenderTexture::GetTemporary(width, height, 24, format);
     camera.SetTargetTexture(image);
@@ -126,6 +132,33 @@ void RenderService::RenderWithEffects(Camera& camera)
         RenderTexture::ReleaseTemporary(image.get());
         image = last ? nullptr : std::move(next);
     }
+    m_ScreenRect = Rect();
+}
+
+void RenderService::RenderEffectsOnScreen(Camera& camera, const std::vector<ImageEffect*>& effects,
+                                          RenderTexture& screen)
+{
+    m_Backend->RenderCamera(camera);
+    m_ScreenRect = camera.PixelRect();
+    // The picture goes screen -> temporary -> screen ...; with an odd number of effects the last
+    // one ends in the temporary, which is then copied to the screen.
+    std::shared_ptr<RenderTexture> spare;
+    bool onScreen = true;
+    for (ImageEffect* effect : effects)
+    {
+        if (onScreen)
+        {
+            if (!spare)
+                spare = RenderTexture::GetTemporary(screen.Width(), screen.Height(), 0, screen.Format());
+            effect->OnRenderImage(screen, spare.get());
+        }
+        else
+            effect->OnRenderImage(*spare, nullptr);
+        onScreen = !onScreen;
+    }
+    if (!onScreen)
+        Blit(*spare, nullptr, nullptr, 0);
+    RenderTexture::ReleaseTemporary(spare.get());
     m_ScreenRect = Rect();
 }
 

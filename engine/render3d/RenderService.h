@@ -20,7 +20,9 @@ class ImageEffect;
 // backend with SetBackend, the null backend stands in until then.
 //
 // A camera whose object has enabled image effects draws into a temporary texture, which the
-// effects then carry to the camera's target or the screen (see ImageEffect).
+// effects then carry to the camera's target or the screen (see ImageEffect). Where the backend's
+// screen is a texture (RenderBackend::ScreenImage) and the camera fills it, the camera draws to
+// the screen and the effects pass the picture between the screen and one temporary.
 class RenderService : public EngineService
 {
 public:
@@ -48,6 +50,7 @@ public:
 
 private:
     void RenderWithEffects(Camera& camera);
+    void RenderEffectsOnScreen(Camera& camera, const std::vector<ImageEffect*>& effects, RenderTexture& screen);
 
     std::unique_ptr<RenderBackend> m_Backend;
     SpriteRasterizer m_Rasterizer;

@@ -1,15 +1,23 @@
+#include "engine/core/Screen.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/BuiltinShaders.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/RenderService.h"
 #include "engine/render3d/Material.h"
 #include "engine/render3d/RenderTexture.h"
 #include "engine/render3d/Shader.h"
 #include "engine/render3d/Texture2D.h"
 #include "engine/render3d/effects/Graphics.h"
+#include "engine/render3d/effects/ImageEffect.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -53,6 +61,29 @@ protected:
     }
 
     TestWorld world;
+};
+
+// Halves the red of the picture it is given, through the grade's tint.
+class HalveRed : public Behaviour, public ImageEffect
+{
+    ENGINE_COMPONENT(HalveRed)
+public:
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override
+    {
+        if (!material)
+        {
+            material = std::make_shared<Material>(Shader::Find(BuiltinShaders::PostProcess));
+            material->SetFloat("_Saturation", 1.f);
+            material->SetFloat("_Contrast", 1.f);
+            material->SetColor("_Tint", Color(0.5f, 1.f, 1.f, 1.f));
+            material->SetFloat("_Vignette", 0.f);
+        }
+        toScreen.push_back(destination == nullptr);
+        Graphics::Blit(source, destination, material.get(), 0);
+    }
+
+    std::shared_ptr<Material> material;
+    static inline std::vector<bool> toScreen;
 };
 } // namespace
 
@@ -110,4 +141,47 @@ TEST_F(ImageEffectsGpuTest, TheGradeDarkensTheCornersAndTintsTheMiddle)
     EXPECT_NEAR(middle.r, 153, 2);
     EXPECT_NEAR(middle.g, 138, 2) << "tinted";
     EXPECT_LT(corner.r, middle.r * 0.8f) << "darker corners";
+}
+
+// A camera that fills the screen draws to it, and its effects take turns from the screen into
+// one temporary and back; a camera on part of the screen keeps its own screen-sized copy.
+TEST_F(ImageEffectsGpuTest, EffectsOfACameraFillingTheScreenPassThePictureThroughOneTemporary)
+{
+    Screen::SetResolution(kSize, kSize);
+    GameObject* object = GameObject::Create("Camera");
+    Camera* camera = object->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.8f, 0.4f, 0.2f, 1.f));
+    struct Case
+    {
+        int effects;
+        float viewportWidth;
+        int temporaries;
+        std::vector<bool> toScreen;
+    };
+    const Case cases[] = {
+        {1, 1.f, 1, {false}},
+        {2, 1.f, 1, {false, true}},
+        {3, 1.f, 1, {false, true, false}},
+        {3, 0.5f, 3, {false, false, true}},
+    };
+    std::vector<HalveRed*> effects;
+    for (const Case& c : cases)
+    {
+        while (int(effects.size()) < c.effects)
+            effects.push_back(object->AddComponent<HalveRed>());
+        camera->SetViewportRect(Rect(0.f, 0.f, c.viewportWidth, 1.f));
+        HalveRed::toScreen.clear();
+        world.Step();
+        const RenderService::FrameStats stats = RenderService::Get().Stats();
+        EXPECT_EQ(HalveRed::toScreen, c.toScreen) << c.effects << " effects";
+        EXPECT_EQ(stats.temporariesTaken, c.temporaries) << c.effects << " effects";
+        EXPECT_EQ(RenderService::Get().Temporaries().InUse(), 0);
+        const auto frame = ScreenCapture::CaptureScreenshotAsTexture();
+        ASSERT_TRUE(frame);
+        const Color32 inside = frame->Pixels().GetPixel32(kSize / 4, kSize / 2);
+        EXPECT_NEAR(inside.r, 204 >> c.effects, 2) << c.effects << " effects: each halves the red once";
+        EXPECT_NEAR(inside.g, 102, 2);
+        EXPECT_NEAR(inside.b, 51, 2);
+    }
 }
