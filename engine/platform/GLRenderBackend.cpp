@@ -281,4 +281,24 @@ bool GLRenderBackend::ReadScreen(PixelBuffer& out)
     return true;
 }
 
+bool GLRenderBackend::BlitScreen(RenderTexture& target)
+{
+    if (!m_ScreenDrawn || !m_ScreenImage || &target == m_ScreenImage.get())
+        return false;
+    m_Context->MakeCurrent();
+    GLRenderTarget* destination = TargetFor(target);
+    if (!destination)
+        return false;
+    // Opaque, as a read of the screen is: alpha one first, then the pass writes only colour.
+    destination->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    Blit(*m_ScreenImage, &target, nullptr, 0, Rect());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
 } // namespace engine

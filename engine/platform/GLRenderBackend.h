@@ -39,6 +39,7 @@ public:
     bool ReadBack(RenderTexture& texture) override;
     RenderTexture* ScreenImage() override;
     bool ReadScreen(PixelBuffer& out) override;
+    bool BlitScreen(RenderTexture& target) override;
     bool UsesGpu() const override { return true; }
     void Finish() override;
     std::string Description() const override { return m_Description; }

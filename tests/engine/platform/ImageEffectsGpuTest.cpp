@@ -185,3 +185,25 @@ TEST_F(ImageEffectsGpuTest, EffectsOfACameraFillingTheScreenPassThePictureThroug
         EXPECT_NEAR(inside.b, 51, 2);
     }
 }
+
+// The backdrop's copy of the frame: scaled on the GPU, opaque however the cameras cleared.
+TEST_F(ImageEffectsGpuTest, TheFrameScaledIntoATargetIsOpaque)
+{
+    Screen::SetResolution(kSize * 2, kSize);
+    RenderTexture small(kSize / 2, kSize / 4, 0);
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshotInto(small)) << "nothing drawn yet";
+
+    const Color seeThrough(0.2f, 0.4f, 0.6f, 0.5f), green(0.f, 1.f, 0.f, 1.f);
+    auto* back = GameObject::Create("Back")->AddComponent<Camera>();
+    back->SetClearFlags(CameraClearFlags::SolidColor);
+    back->SetBackgroundColor(seeThrough);
+    auto* left = GameObject::Create("Left")->AddComponent<Camera>();
+    left->SetClearFlags(CameraClearFlags::SolidColor);
+    left->SetBackgroundColor(green);
+    left->SetDepth(1.f);
+    left->SetViewportRect(Rect(0.f, 0.f, 0.5f, 1.f));
+    world.Step();
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
+    EXPECT_EQ(small.Pixels().GetPixel32(2, kSize / 8), Color32(green));
+    EXPECT_EQ(small.Pixels().GetPixel32(kSize / 2 - 3, kSize / 8), Color32(Color(0.2f, 0.4f, 0.6f, 1.f))) << "opaque";
+}
