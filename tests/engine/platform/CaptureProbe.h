@@ -2,6 +2,8 @@
 #include "engine/math/Color32.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "engine/object/GameObject.h"
+#include "engine/render3d/Camera.h"
 #include "engine/render3d/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,6 +39,18 @@ inline int Count(const engine::Texture2D& frame, const engine::Rect& rect,
 }
 
 // An overlay graphic's rect in screen pixels.
+// A camera that clears its part of the screen to `color`, drawn in `depth` order.
+inline engine::Camera* ClearingCamera(const char* name, const engine::Color& color, float depth = 0.f,
+                                      const engine::Rect& viewport = engine::Rect(0.f, 0.f, 1.f, 1.f))
+{
+    auto* camera = engine::GameObject::Create(name)->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(color);
+    camera->SetDepth(depth);
+    camera->SetViewportRect(viewport);
+    return camera;
+}
+
 inline engine::Rect ScreenRect(const engine::RectTransform& rect)
 {
     const auto corners = rect.GetWorldCorners();

@@ -1,3 +1,5 @@
+#include "CaptureProbe.h"
+
 #include "engine/core/Screen.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -194,14 +196,8 @@ TEST_F(ImageEffectsGpuTest, TheFrameScaledIntoATargetIsOpaque)
     EXPECT_FALSE(ScreenCapture::CaptureScreenshotInto(small)) << "nothing drawn yet";
 
     const Color seeThrough(0.2f, 0.4f, 0.6f, 0.5f), green(0.f, 1.f, 0.f, 1.f);
-    auto* back = GameObject::Create("Back")->AddComponent<Camera>();
-    back->SetClearFlags(CameraClearFlags::SolidColor);
-    back->SetBackgroundColor(seeThrough);
-    auto* left = GameObject::Create("Left")->AddComponent<Camera>();
-    left->SetClearFlags(CameraClearFlags::SolidColor);
-    left->SetBackgroundColor(green);
-    left->SetDepth(1.f);
-    left->SetViewportRect(Rect(0.f, 0.f, 0.5f, 1.f));
+    probe::ClearingCamera("Back", seeThrough);
+    probe::ClearingCamera("Left", green, 1.f, Rect(0.f, 0.f, 0.5f, 1.f));
     world.Step();
     ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
     EXPECT_EQ(small.Pixels().GetPixel32(2, kSize / 8), Color32(green));

@@ -35,19 +35,10 @@ TEST(NullCaptureTest, APartClearedKeepsTheRestAndAClearedTargetCopiesOnToTheScre
 {
     TestWorld world;
     EXPECT_FALSE(Platform::Get().StartHeadless(false));
-    const auto addCamera = [](const char* name, const Color& color, float depth, const Rect& viewport)
-    {
-        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
-        camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(color);
-        camera->SetDepth(depth);
-        camera->SetViewportRect(viewport);
-        return camera;
-    };
     const Color blue(0.f, 0.f, 1.f, 1.f), green(0.f, 1.f, 0.f, 1.f), red(1.f, 0.f, 0.f, 1.f);
-    addCamera("Back", blue, 0.f, Rect(0.f, 0.f, 1.f, 1.f));
-    addCamera("Left", green, 1.f, Rect(0.f, 0.f, 0.5f, 1.f));
-    Camera* offscreen = addCamera("Offscreen", red, 2.f, Rect(0.f, 0.f, 1.f, 1.f));
+    probe::ClearingCamera("Back", blue);
+    probe::ClearingCamera("Left", green, 1.f, Rect(0.f, 0.f, 0.5f, 1.f));
+    Camera* offscreen = probe::ClearingCamera("Offscreen", red, 2.f);
     auto picture = std::make_shared<RenderTexture>(1080, 1920, 0);
     offscreen->SetTargetTexture(picture);
     world.Step();
@@ -79,19 +70,13 @@ TEST(NullCaptureTest, TheFrameScaledIntoATargetIsOpaqueAndAOneColourScreenIsNotC
     EXPECT_TRUE(world.Log().Contains(LogType::Error, "no frame"));
 
     const Color seeThrough(0.2f, 0.4f, 0.6f, 0.5f), green(0.f, 1.f, 0.f, 1.f);
-    auto* back = GameObject::Create("Back")->AddComponent<Camera>();
-    back->SetClearFlags(CameraClearFlags::SolidColor);
-    back->SetBackgroundColor(seeThrough);
+    probe::ClearingCamera("Back", seeThrough);
     world.Step();
     ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
     EXPECT_TRUE(small.PixelsBehindGpu()) << "only the colour is noted";
     EXPECT_EQ(small.Pixels().GetPixel32(135, 240), Color32(Color(0.2f, 0.4f, 0.6f, 1.f)));
 
-    auto* left = GameObject::Create("Left")->AddComponent<Camera>();
-    left->SetClearFlags(CameraClearFlags::SolidColor);
-    left->SetBackgroundColor(green);
-    left->SetDepth(1.f);
-    left->SetViewportRect(Rect(0.f, 0.f, 0.5f, 1.f));
+    probe::ClearingCamera("Left", green, 1.f, Rect(0.f, 0.f, 0.5f, 1.f));
     world.Step();
     ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
     EXPECT_EQ(small.Pixels().GetPixel32(2, 240), Color32(green));
