@@ -124,13 +124,15 @@ void GLTextureCache::Upload(const Texture& texture, Entry& entry)
         const int band = int(std::clamp<size_t>(kZeroBandBytes / rowBytes, 1, size_t(height)));
         const std::vector<std::uint8_t> zeros(rowBytes * size_t(band), 0);
         for (int y = 0; y < height; y += band)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(band, height - y), layout, GL_UNSIGNED_BYTE,
-                            zeros.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(band, height - y), layout,
+                            GL_UNSIGNED_BYTE, zeros.data());
     }
     else if (sameStorage)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout, GL_UNSIGNED_BYTE,
+                        pixels.Bytes().data());
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE,
+                     pixels.Bytes().data());
 
     // Shaders read one-byte textures the way the CPU side does: R8 as (r, 0, 0, 1), Alpha8 as
     // white with alpha.

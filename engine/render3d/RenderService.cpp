@@ -109,12 +109,14 @@ void RenderService::RenderWithEffects(Camera& camera)
     const std::shared_ptr<RenderTexture> target = camera.TargetTexture();
     const RenderTextureFormat format = target ? target->Format() : RenderTextureFormat::Default;
     const Rect viewport = camera.ViewportRect();
-    if (RenderTexture* screen = target ? nullptr : m_Backend->ScreenImage())
-        if (std::lround(pixels.x) == 0 && std::lround(pixels.y) == 0 && width == screen->Width() && height == screen->Height())
-        {
-            RenderEffectsOnScreen(camera, effects, *screen);
-            return;
-        }
+    RenderTexture* screen = target ? nullptr : m_Backend->ScreenImage();
+    const bool fillsScreen = screen && std::lround(pixels.x) == 0 && std::lround(pixels.y) == 0 &&
+                             width == screen->Width() && height == screen->Height();
+    if (fillsScreen)
+    {
+        RenderEffectsOnScreen(camera, effects, *screen);
+        return;
+    }
 
     std::shared_ptr<RenderTexture> image = RenderTexture::GetTemporary(width, height, 24, format);
     camera.SetTargetTexture(image);

@@ -50,7 +50,8 @@ public:
 
 private:
     void RenderWithEffects(Camera& camera);
-    void RenderEffectsOnScreen(Camera& camera, const std::vector<ImageEffect*>& effects, RenderTexture& screen);
+    void RenderEffectsOnScreen(Camera& camera, const std::vector<ImageEffect*>& effects,
+                               RenderTexture& screen);
 
     std::unique_ptr<RenderBackend> m_Backend;
     SpriteRasterizer m_Rasterizer;

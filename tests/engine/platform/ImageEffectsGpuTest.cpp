@@ -7,8 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render3d/Camera.h"
-#include "engine/render3d/RenderService.h"
 #include "engine/render3d/Material.h"
+#include "engine/render3d/RenderService.h"
 #include "engine/render3d/RenderTexture.h"
 #include "engine/render3d/Shader.h"
 #include "engine/render3d/Texture2D.h"
@@ -201,5 +201,6 @@ TEST_F(ImageEffectsGpuTest, TheFrameScaledIntoATargetIsOpaque)
     world.Step();
     ASSERT_TRUE(ScreenCapture::CaptureScreenshotInto(small));
     EXPECT_EQ(small.Pixels().GetPixel32(2, kSize / 8), Color32(green));
-    EXPECT_EQ(small.Pixels().GetPixel32(kSize / 2 - 3, kSize / 8), Color32(Color(0.2f, 0.4f, 0.6f, 1.f))) << "opaque";
+    EXPECT_EQ(small.Pixels().GetPixel32(kSize / 2 - 3, kSize / 8), Color32(Color(0.2f, 0.4f, 0.6f, 1.f)))
+        << "opaque";
 }
